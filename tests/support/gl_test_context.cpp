@@ -1,0 +1,106 @@
+#include "gl_test_context.h"
+
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+namespace {
+// Feedback replays map model units one to one onto window units within this half-extent.
+constexpr double kFeedbackHalfExtent = 4096.0;
+}  // namespace
+
+GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
+  display_ = XOpenDisplay(nullptr);
+  if (!display_) return;
+  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
+                      GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+  XVisualInfo* visual = glXChooseVisual(display_, DefaultScreen(display_), attributes);
+  if (!visual) return;
+  Window root = RootWindow(display_, visual->screen);
+  XSetWindowAttributes windowAttributes{};
+  windowAttributes.colormap = XCreateColormap(display_, root, visual->visual, AllocNone);
+  window_ = XCreateWindow(display_, root, 0, 0, width_, height_, 0, visual->depth, InputOutput,
+                          visual->visual, CWColormap, &windowAttributes);
+  context_ = glXCreateContext(display_, visual, nullptr, True);
+  XFree(visual);
+  if (!context_ || !glXMakeCurrent(display_, window_, context_)) {
+    context_ = nullptr;
+    return;
+  }
+  glViewport(0, 0, width_, height_);
+}
+
+GlTestContext::~GlTestContext() {
+  if (!display_) return;
+  glXMakeCurrent(display_, None, nullptr);
+  if (context_) glXDestroyContext(display_, context_);
+  if (window_) XDestroyWindow(display_, window_);
+  XCloseDisplay(display_);
+}
+
+void GlTestContext::swap() { glXSwapBuffers(display_, window_); }
+
+std::vector<unsigned char> GlTestContext::readPixels() const {
+  std::vector<unsigned char> pixels(static_cast<size_t>(width_) * height_ * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(-kFeedbackHalfExtent, kFeedbackHalfExtent, -kFeedbackHalfExtent, kFeedbackHalfExtent,
+          -kFeedbackHalfExtent, kFeedbackHalfExtent);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glViewport(0, 0, 2 * static_cast<GLsizei>(kFeedbackHalfExtent),
+             2 * static_cast<GLsizei>(kFeedbackHalfExtent));
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+
+  std::vector<GLfloat> buffer(1 << 22);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  glCallList(list);
+  GLint used = glRenderMode(GL_RENDER);
+
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+
+  std::vector<std::vector<FeedbackVertex>> polygons;
+  EXPECT_GE(used, 0) << "feedback buffer overflowed";
+  const int vertexFloats = 3 + 4 + 4;
+  for (GLint at = 0; at < used;) {
+    GLint token = static_cast<GLint>(buffer[at++]);
+    if (token != GL_POLYGON_TOKEN) {
+      ADD_FAILURE() << "unexpected feedback token " << token;
+      break;
+    }
+    int corners = static_cast<int>(buffer[at++]);
+    std::vector<FeedbackVertex> polygon;
+    for (int i = 0; i < corners; ++i, at += vertexFloats) {
+      FeedbackVertex v;
+      const GLfloat* f = &buffer[at];
+      v.x = static_cast<float>(f[0] - kFeedbackHalfExtent);
+      v.y = static_cast<float>(f[1] - kFeedbackHalfExtent);
+      // Depth 0..1 maps back onto -extent..extent; glOrtho flips z.
+      v.z = static_cast<float>(-(f[2] * 2.0 - 1.0) * kFeedbackHalfExtent);
+      v.r = f[3], v.g = f[4], v.b = f[5], v.a = f[6];
+      v.s = f[7], v.t = f[8], v.p = f[9], v.q = f[10];
+      polygon.push_back(v);
+    }
+    polygons.push_back(polygon);
+  }
+  return polygons;
+}
