@@ -30,7 +30,6 @@ typedef DWORD COLORREF;
 #endif
 #define CALLBACK
 #define WINAPI
-#define APIENTRY
 
 // Handles are pointers to the layer's own records; the program only compares them with null.
 struct PlatformWindow;

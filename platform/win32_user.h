@@ -221,6 +221,12 @@ struct DEVMODEA {
     DWORD dmNup;
   };
   DWORD dmDisplayFrequency;
+  DWORD dmICMMethod;
+  DWORD dmICMIntent;
+  DWORD dmMediaType;
+  DWORD dmDitherType;
+  DWORD dmReserved1;
+  DWORD dmReserved2;
 };
 static_assert(sizeof(DEVMODEA) == 148, "the display-mode record is 148 bytes");
 
@@ -282,3 +288,7 @@ BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int capacity);
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 BOOL MessageBeep(UINT type);
+
+// The program's entry point; the layer's start-up calls it and exits with its result.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
+                   int showCode);

@@ -1,0 +1,58 @@
+// The layer's record behind a window handle, and the registry of live windows.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+class Fl_Window;
+class Fl_Widget;
+struct WindowDc;
+
+struct PlatformWindow {
+  enum class Kind { TopLevel, Dialog, Control };
+
+  Kind kind = Kind::TopLevel;
+  // Every message to the window goes through this procedure: the class's window procedure
+  // for top-level windows, the dialog manager's default procedure for dialogs.
+  WNDPROC procedure = nullptr;
+  std::string className;
+  std::string title;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int x = 0, y = 0;  // screen position of the client area
+  int clientWidth = 0, clientHeight = 0;
+  HWND owner = nullptr;  // owner of a top-level window or dialog, parent of a control
+  int controlId = 0;
+
+  bool visible = false;
+  bool enabled = true;
+  bool updatePending = false;  // the update region is not empty
+  bool destroyed = false;
+
+  // Top-level windows drawn with OpenGL: the X window exists once a pixel format is set.
+  ::Window xWindow = 0;
+  WindowDc* dc = nullptr;
+
+  // Dialogs and their controls are FLTK widgets.
+  Fl_Window* flWindow = nullptr;
+  Fl_Widget* flWidget = nullptr;
+  DLGPROC dialogProcedure = nullptr;
+  std::vector<HWND> controls;
+  bool dialogEnded = false;
+  INT_PTR dialogResult = 0;
+};
+
+// Registers a record made by the layer (top-level windows, dialogs, controls).
+void AddWindowRecord(HWND window);
+// True while the handle names a window that has not been destroyed.
+bool IsLiveWindow(HWND window);
+// Live windows in creation order.
+const std::vector<HWND>& LiveWindows();
+// Forgets a destroyed window. Its record is kept, so that a stale handle never names a new
+// window and is recognised as dead.
+void RemoveWindowRecord(HWND window);
+HWND FindWindowByXWindow(::Window xWindow);

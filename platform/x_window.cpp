@@ -1,0 +1,216 @@
+#include "platform/x_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/message_queue.h"
+#include "platform/window_record.h"
+#include "platform/x_display.h"
+#include "platform/x_icons.h"
+
+namespace {
+
+bool pointerHidden = false;
+
+Atom InternAtom(const char* name) { return XInternAtom(PlatformDisplay(), name, False); }
+
+Cursor BlankCursor() {
+  static Cursor blank = [] {
+    Display* display = PlatformDisplay();
+    static const char noBits[1] = {0};
+    Pixmap empty = XCreateBitmapFromData(display, DefaultRootWindow(display), noBits, 1, 1);
+    XColor black{};
+    Cursor cursor = XCreatePixmapCursor(display, empty, empty, &black, &black, 0, 0);
+    XFreePixmap(display, empty);
+    return cursor;
+  }();
+  return blank;
+}
+
+Cursor ArrowCursor() {
+  static Cursor arrow = XCreateFontCursor(PlatformDisplay(), XC_left_ptr);
+  return arrow;
+}
+
+void ApplyPointer(HWND window) {
+  XDefineCursor(PlatformDisplay(), window->xWindow, pointerHidden ? BlankCursor() : ArrowCursor());
+}
+
+void SetTitle(HWND window) {
+  Display* display = PlatformDisplay();
+  XStoreName(display, window->xWindow, window->title.c_str());
+  XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_NAME"),
+                  InternAtom("UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(window->title.data()),
+                  static_cast<int>(window->title.size()));
+}
+
+void SetClassHint(HWND window) {
+  XClassHint hint;
+  std::string instanceName = "morvants";
+  hint.res_name = instanceName.data();
+  hint.res_class = window->className.data();
+  XSetClassHint(PlatformDisplay(), window->xWindow, &hint);
+}
+
+// The window manager places the frame so that the client area lands where it was asked.
+void SetPlacementHints(HWND window) {
+  XSizeHints* hints = XAllocSizeHints();
+  hints->flags = USPosition | USSize | PPosition | PSize | PWinGravity;
+  hints->x = window->x;
+  hints->y = window->y;
+  hints->width = window->clientWidth;
+  hints->height = window->clientHeight;
+  hints->win_gravity = StaticGravity;
+  XSetWMNormalHints(PlatformDisplay(), window->xWindow, hints);
+  XFree(hints);
+}
+
+// A pop-up has no frame; one that covers the whole screen asks for the full-screen state.
+void SetPopupHints(HWND window) {
+  Display* display = PlatformDisplay();
+  struct {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+  } motifHints = {2, 0, 0, 0, 0};
+  Atom motif = InternAtom("_MOTIF_WM_HINTS");
+  XChangeProperty(display, window->xWindow, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&motifHints), 5);
+  Screen* screen = DefaultScreenOfDisplay(display);
+  if (window->clientWidth >= WidthOfScreen(screen) &&
+      window->clientHeight >= HeightOfScreen(screen)) {
+    Atom fullscreenState = InternAtom("_NET_WM_STATE_FULLSCREEN");
+    XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_STATE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
+  }
+}
+
+UINT VirtualKeyOf(KeySym key) {
+  if (key >= XK_a && key <= XK_z) return static_cast<UINT>('A' + (key - XK_a));
+  if (key >= XK_A && key <= XK_Z) return static_cast<UINT>('A' + (key - XK_A));
+  if (key >= XK_0 && key <= XK_9) return static_cast<UINT>('0' + (key - XK_0));
+  if (key >= XK_F1 && key <= XK_F12) return static_cast<UINT>(VK_F1 + (key - XK_F1));
+  static const struct {
+    KeySym key;
+    UINT virtualKey;
+  } table[] = {
+      {XK_Escape, VK_ESCAPE}, {XK_Return, VK_RETURN},  {XK_KP_Enter, VK_RETURN},
+      {XK_space, VK_SPACE},   {XK_Tab, VK_TAB},        {XK_BackSpace, VK_BACK},
+      {XK_Left, VK_LEFT},     {XK_Right, VK_RIGHT},    {XK_Up, VK_UP},
+      {XK_Down, VK_DOWN},     {XK_Prior, VK_PRIOR},    {XK_Next, VK_NEXT},
+      {XK_Home, VK_HOME},     {XK_End, VK_END},        {XK_Insert, VK_INSERT},
+      {XK_Delete, VK_DELETE}, {XK_Shift_L, VK_SHIFT},  {XK_Shift_R, VK_SHIFT},
+      {XK_Control_L, VK_CONTROL}, {XK_Control_R, VK_CONTROL}, {XK_Alt_L, VK_MENU},
+      {XK_Alt_R, VK_MENU},    {XK_Pause, VK_PAUSE},
+  };
+  for (const auto& entry : table)
+    if (entry.key == key) return entry.virtualKey;
+  return 0;
+}
+
+void PostKeyDown(HWND window, XKeyEvent keyEvent) {
+  if (IsInputBlocked(window)) return;
+  KeySym key = XLookupKeysym(&keyEvent, 0);
+  UINT virtualKey = VirtualKeyOf(key);
+  if (!virtualKey) return;
+  LPARAM keyData = 1 | (static_cast<LPARAM>(keyEvent.keycode & 0xFF) << 16);
+  PostMessageA(window, WM_KEYDOWN, virtualKey, keyData);
+}
+
+}  // namespace
+
+bool CreateXWindow(HWND window, const XVisualInfo& visual) {
+  Display* display = PlatformDisplay();
+  if (!display) return false;
+  return WithXErrorsTrapped([&] {
+    Window root = RootWindow(display, visual.screen);
+    XSetWindowAttributes attributes{};
+    attributes.colormap = XCreateColormap(display, root, visual.visual, AllocNone);
+    attributes.border_pixel = 0;
+    attributes.background_pixmap = None;
+    attributes.event_mask = ExposureMask | KeyPressMask | StructureNotifyMask | FocusChangeMask;
+    window->xWindow =
+        XCreateWindow(display, root, window->x, window->y, std::max(1, window->clientWidth),
+                      std::max(1, window->clientHeight), 0, visual.depth, InputOutput,
+                      visual.visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask,
+                      &attributes);
+    if (!window->xWindow) return false;
+    Atom deleteWindow = InternAtom("WM_DELETE_WINDOW");
+    XSetWMProtocols(display, window->xWindow, &deleteWindow, 1);
+    SetTitle(window);
+    SetClassHint(window);
+    SetPlacementHints(window);
+    if (window->style & WS_POPUP) SetPopupHints(window);
+    SetStopSignIcon(window->xWindow);
+    ApplyPointer(window);
+    return true;
+  });
+}
+
+void MapXWindow(HWND window) {
+  if (!window->xWindow) return;
+  XMapRaised(PlatformDisplay(), window->xWindow);
+  XFlush(PlatformDisplay());
+}
+
+void DestroyXWindow(HWND window) {
+  if (!window->xWindow) return;
+  WithXErrorsTrapped([&] {
+    XDestroyWindow(PlatformDisplay(), window->xWindow);
+    return true;
+  });
+  window->xWindow = 0;
+}
+
+void FocusXWindow(HWND window) {
+  if (!window->xWindow || !window->visible) return;
+  // Under a window manager the window may not be viewable yet; the manager then gives it
+  // the focus itself, so a refusal here is harmless.
+  WithXErrorsTrapped([&] {
+    XSetInputFocus(PlatformDisplay(), window->xWindow, RevertToParent, CurrentTime);
+    return true;
+  });
+}
+
+void SetPointerHidden(bool hidden) {
+  pointerHidden = hidden;
+  for (HWND window : LiveWindows())
+    if (window->xWindow) ApplyPointer(window);
+  XFlush(PlatformDisplay());
+}
+
+bool HandleXWindowEvent(const XEvent& event) {
+  HWND window = FindWindowByXWindow(event.xany.window);
+  if (!window) return false;
+  switch (event.type) {
+    case Expose:
+      window->updatePending = true;
+      break;
+    case KeyPress:
+      PostKeyDown(window, event.xkey);
+      break;
+    case ConfigureNotify:
+      if (event.xconfigure.width != window->clientWidth ||
+          event.xconfigure.height != window->clientHeight) {
+        window->clientWidth = event.xconfigure.width;
+        window->clientHeight = event.xconfigure.height;
+        PostMessageA(window, WM_SIZE, SIZE_RESTORED,
+                     MAKELPARAM(window->clientWidth, window->clientHeight));
+      }
+      break;
+    case ClientMessage:
+      if (static_cast<Atom>(event.xclient.data.l[0]) == InternAtom("WM_DELETE_WINDOW") &&
+          !IsInputBlocked(window))
+        PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
