@@ -1,0 +1,95 @@
+#include "audio/stream_source.h"
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+constexpr sf_count_t kBlockFrames = 1024;
+
+// Decodes the file block by block, wraps to its start at the end, and brings it to the
+// output rate by linear interpolation between neighbouring frames.
+class StreamSource : public Source {
+ public:
+  StreamSource(int descriptor, SNDFILE* file, const SF_INFO& info, unsigned rate)
+      : descriptor_(descriptor),
+        file_(file),
+        channels_(info.channels),
+        step_(static_cast<double>(info.samplerate) / rate),
+        block_(static_cast<std::size_t>(kBlockFrames * info.channels)) {}
+
+  ~StreamSource() override {
+    sf_close(file_);
+    close(descriptor_);
+  }
+
+  void Render(float* stereo, std::size_t frames) override {
+    for (std::size_t i = 0; i < frames; ++i) {
+      while (phase_ >= 1.0) {
+        previous_[0] = next_[0];
+        previous_[1] = next_[1];
+        ReadFrame(next_);
+        phase_ -= 1.0;
+      }
+      float weight = static_cast<float>(phase_);
+      stereo[2 * i] = previous_[0] + (next_[0] - previous_[0]) * weight;
+      stereo[2 * i + 1] = previous_[1] + (next_[1] - previous_[1]) * weight;
+      phase_ += step_;
+    }
+  }
+
+ private:
+  // Mono is heard on both sides; of more channels the first two are played.
+  void ReadFrame(float* frame) {
+    if (position_ == filled_ && !Refill()) {
+      frame[0] = frame[1] = 0.0f;
+      return;
+    }
+    const float* source = &block_[static_cast<std::size_t>(position_ * channels_)];
+    frame[0] = source[0];
+    frame[1] = channels_ > 1 ? source[1] : source[0];
+    ++position_;
+  }
+
+  bool Refill() {
+    position_ = 0;
+    filled_ = sf_readf_float(file_, block_.data(), kBlockFrames);
+    if (filled_ > 0) return true;
+    // End of the file: start again from its beginning. A file that gives nothing even
+    // then (cut short after its header) plays silence rather than spinning.
+    if (sf_seek(file_, 0, SEEK_SET) < 0) return false;
+    filled_ = sf_readf_float(file_, block_.data(), kBlockFrames);
+    return filled_ > 0;
+  }
+
+  int descriptor_;
+  SNDFILE* file_;
+  int channels_;
+  double step_;
+  std::vector<float> block_;
+  sf_count_t filled_ = 0;
+  sf_count_t position_ = 0;
+  float previous_[2] = {0.0f, 0.0f};
+  float next_[2] = {0.0f, 0.0f};
+  double phase_ = 1.0;
+};
+
+}  // namespace
+
+std::unique_ptr<Source> OpenStreamSource(const char* path, unsigned rate) {
+  // Opened through a descriptor so that libsndfile judges the content alone and never
+  // falls back on the file name's extension. The descriptor stays ours to close.
+  int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  SF_INFO info = {};
+  SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
+  if (file && info.frames > 0 && info.channels > 0 && info.samplerate > 0) {
+    return std::make_unique<StreamSource>(descriptor, file, info, rate);
+  }
+  if (file) sf_close(file);
+  close(descriptor);
+  return nullptr;
+}
