@@ -1,0 +1,5 @@
+#include "models/scroller_models.h"
+
+int listScrollText1 = 0;
+int listScrollTube = 0;
+int listScrollText2 = 0;
