@@ -1,0 +1,50 @@
+// The size rules of BMP headers, shared by the reader, the writer and the converters. All
+// arithmetic is 64-bit so that no header value can overflow it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/win32_bitmap.h"
+
+constexpr int64_t kBmpFileHeaderSize = 14;
+constexpr int64_t kBmpInfoHeaderSize = 40;
+constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
+// No block of an image may be larger than a signed 32-bit length.
+constexpr int64_t kBmpLargestBlock = INT32_MAX;
+
+uint16_t ReadLe16(const unsigned char* bytes, size_t offset);
+uint32_t ReadLe32(const unsigned char* bytes, size_t offset);
+void WriteLe16(unsigned char* bytes, size_t offset, uint16_t value);
+void WriteLe32(unsigned char* bytes, size_t offset, uint32_t value);
+
+// The info header decoded field by field from the first 40 bytes of an info block.
+BITMAPINFOHEADER DecodeInfoHeader(const unsigned char* bytes);
+
+// Bytes per stored row: width x bit count rounded up to whole 32-bit words.
+int64_t BmpRowLength(const BITMAPINFOHEADER& header);
+// a x b for sizes of blocks: -1 when either is negative, and any product past
+// kBmpLargestBlock comes out as kBmpLargestBlock + 1, so that it never overflows.
+int64_t BoundedBlockSize(int64_t a, int64_t b);
+// Bytes of the rows the header describes, bottom to top.
+int64_t BmpRowsSize(const BITMAPINFOHEADER& header);
+// Byte length of the pixel block: biSizeImage, or the rows' size when that is 0.
+int64_t BmpImageSize(const BITMAPINFOHEADER& header);
+// Stride of a 24-bit row: width x 3 rounded up to a multiple of 4.
+int64_t Rgb24Stride(int64_t width);
+
+// Number of colour-table entries a writer puts after the header (and masks).
+int64_t BmpWrittenTableEntries(const BITMAPINFOHEADER& header);
+// Whether three colour masks follow a 40-byte header.
+bool BmpHasMasks(const BITMAPINFOHEADER& header);
+// Info-block length a writer emits for this header: 40, masks, colour table.
+int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header);
+// Offset of the colour table inside an info block whose header may be longer than 40 bytes.
+int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
+// Bytes an info block must hold for its header, masks and colour table.
+int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);
+
+// Whether the header describes an image the program can hold: a positive width, a nonzero
+// height, a known bit count, blocks no larger than kBmpLargestBlock and, for uncompressed
+// pixels, a pixel block that holds every row.
+bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header);

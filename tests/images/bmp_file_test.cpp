@@ -1,0 +1,312 @@
+// Reading, writing and converting BMP image blocks, including files built to break the
+// reader. A leak or an overrun in any case fails the sanitizer build.
+#include "images/bmp_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bmp_fixture.h"
+
+namespace {
+
+struct Freer {
+  void operator()(void* block) const { free(block); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, Freer>;
+
+struct Loaded {
+  Owned<BITMAPINFO> info;
+  Owned<unsigned char> pixels;
+};
+
+Loaded Load(const std::string& path) {
+  BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(1);  // must be cleared on failure
+  unsigned char* pixels = LoadBmp(path.c_str(), &info);
+  if (pixels == nullptr) {
+    EXPECT_EQ(info, nullptr) << path;
+  }
+  return {Owned<BITMAPINFO>(pixels ? info : nullptr), Owned<unsigned char>(pixels)};
+}
+
+class BmpFileTest : public ::testing::Test {
+ protected:
+  Loaded LoadSpec(const BmpSpec& spec) { return LoadBytes(MakeBmp(spec)); }
+  Loaded LoadBytes(const std::vector<unsigned char>& bytes) {
+    WriteBytes(dir_.file("in.bmp"), bytes);
+    return Load(dir_.file("in.bmp"));
+  }
+  TempDir dir_;
+};
+
+TEST_F(BmpFileTest, LoadsRowsPaddedToWholeWords) {
+  const std::vector<unsigned char> bytes = MakeBmp({});
+  Loaded image = LoadBytes(bytes);
+  ASSERT_NE(image.pixels, nullptr);
+  EXPECT_EQ(image.info->bmiHeader.biWidth, 3);
+  EXPECT_EQ(image.info->bmiHeader.biHeight, 2);
+  EXPECT_EQ(BmpImageSize(image.info->bmiHeader), 24);  // two rows of 9 pixel + 3 fill bytes
+  EXPECT_EQ(0, memcmp(image.pixels.get(), bytes.data() + 54, 24));
+}
+
+TEST_F(BmpFileTest, InfoBlockIsEverythingBeforeThePixels) {
+  BmpSpec spec;
+  spec.bitCount = 8;
+  spec.width = 4;
+  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  ASSERT_EQ(ReadLe32(bytes.data(), 10), 1078u);
+  Loaded image = LoadBytes(bytes);
+  ASSERT_NE(image.pixels, nullptr);
+  // 1064 bytes: the header and 256 table entries, byte for byte.
+  EXPECT_EQ(0, memcmp(image.info.get(), bytes.data() + 14, 1064));
+  EXPECT_EQ(0, memcmp(image.pixels.get(), bytes.data() + 1078, 8));
+}
+
+TEST_F(BmpFileTest, IgnoresFileSizeFieldAndTrailingBytes) {
+  BmpSpec spec;
+  spec.fileSize = 7;
+  std::vector<unsigned char> bytes = MakeBmp(spec);
+  bytes.insert(bytes.end(), 100, 0xEE);
+  EXPECT_NE(LoadBytes(bytes).pixels, nullptr);
+}
+
+TEST_F(BmpFileTest, LoadsTopDownImages) {
+  BmpSpec spec;
+  spec.height = -2;
+  Loaded image = LoadSpec(spec);
+  ASSERT_NE(image.pixels, nullptr);
+  EXPECT_EQ(image.info->bmiHeader.biHeight, -2);
+}
+
+TEST_F(BmpFileTest, MissingFileGivesNull) {
+  EXPECT_EQ(Load(dir_.file("absent.bmp")).pixels, nullptr);
+}
+
+struct HostileCase {
+  const char* name;
+  BmpSpec spec;
+  size_t keepBytes;  // 0: the whole file
+};
+
+BmpSpec With(void (*change)(BmpSpec&)) {
+  BmpSpec spec;
+  change(spec);
+  return spec;
+}
+
+const HostileCase kHostileCases[] = {
+    {"file shorter than its header", {}, 10},
+    {"pixel offset below 14", With([](BmpSpec& s) { s.offBits = 10; }), 0},
+    {"info block under 40 bytes", With([](BmpSpec& s) { s.offBits = 30; }), 0},
+    {"pixel offset past the file", With([](BmpSpec& s) { s.offBits = 0xFFFFFFF0; }), 0},
+    {"header size below 40", With([](BmpSpec& s) { s.headerSize = 12; }), 0},
+    {"header longer than the info block",
+     With([](BmpSpec& s) {
+       s.headerSize = 124;
+       s.offBits = 54;
+     }),
+     0},
+    {"colour table outside the info block",
+     With([](BmpSpec& s) {
+       s.bitCount = 8;
+       s.offBits = 54;
+       s.tableEntries = 0;
+     }),
+     0},
+    {"absurd colour count",
+     With([](BmpSpec& s) {
+       s.clrUsed = 0x40000000;
+       s.tableEntries = 2;
+     }),
+     0},
+    {"zero width", With([](BmpSpec& s) { s.width = 0; }), 0},
+    {"negative width", With([](BmpSpec& s) { s.width = -3; }), 0},
+    {"zero height", With([](BmpSpec& s) { s.height = 0; }), 0},
+    {"bit count 0", With([](BmpSpec& s) { s.bitCount = 0; }), 0},
+    {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), 0},
+    {"bit count 64", With([](BmpSpec& s) { s.bitCount = 64; }), 0},
+    {"rows past 2^31 bytes",
+     With([](BmpSpec& s) {
+       s.width = 0x7FFFFFFF;
+       s.height = 0x7FFFFFFF;
+       s.pixelBytes = 16;
+     }),
+     0},
+    {"rows past 2^31 bytes, top-down",
+     With([](BmpSpec& s) {
+       s.width = 65536;
+       s.height = -65536;
+       s.pixelBytes = 16;
+     }),
+     0},
+    {"image size shorter than its rows", With([](BmpSpec& s) { s.sizeImage = 10; }), 0},
+    {"compressed size past 2^31 bytes",
+     With([](BmpSpec& s) {
+       s.bitCount = 8;
+       s.compression = BI_RLE8;
+       s.sizeImage = 0xFFFFFFFF;
+       s.pixelBytes = 16;
+     }),
+     0},
+    {"file ends inside the rows", With([](BmpSpec& s) { s.pixelBytes = 20; }), 0},
+    {"file ends inside the info block", With([](BmpSpec& s) { s.bitCount = 8; }), 600},
+};
+
+TEST_F(BmpFileTest, RefusesHostileHeaders) {
+  for (const HostileCase& hostile : kHostileCases) {
+    std::vector<unsigned char> bytes = MakeBmp(hostile.spec);
+    if (hostile.keepBytes != 0) bytes.resize(hostile.keepBytes);
+    EXPECT_EQ(LoadBytes(bytes).pixels, nullptr) << hostile.name;
+  }
+  std::vector<unsigned char> notBm = MakeBmp({});
+  notBm[0] = 'M';
+  notBm[1] = 'B';
+  EXPECT_EQ(LoadBytes(notBm).pixels, nullptr) << "no BM signature";
+}
+
+// An info block in memory: a header of `headerSize` bytes, then `extra` bytes of masks and
+// table, each byte numbered so that misplaced bytes show.
+std::vector<unsigned char> InfoBlock(const BITMAPINFOHEADER& header, size_t extra) {
+  std::vector<unsigned char> block(header.biSize + extra);
+  memcpy(block.data(), &header, sizeof header);
+  for (size_t i = sizeof header; i < block.size(); ++i) block[i] = static_cast<unsigned char>(i);
+  return block;
+}
+
+BITMAPINFOHEADER Header(uint16_t bitCount, uint32_t compression, uint32_t clrUsed) {
+  BITMAPINFOHEADER header{};
+  header.biSize = 40;
+  header.biWidth = 4;
+  header.biHeight = 2;
+  header.biPlanes = 1;
+  header.biBitCount = bitCount;
+  header.biCompression = compression;
+  header.biClrUsed = clrUsed;
+  return header;
+}
+
+TEST_F(BmpFileTest, WritesHeaderMasksAndTableAsTheFormAsks) {
+  const struct {
+    BITMAPINFOHEADER header;
+    uint32_t offBits;
+  } cases[] = {
+      {Header(24, BI_RGB, 0), 54},        {Header(8, BI_RGB, 0), 1078},
+      {Header(4, BI_RLE4, 0), 118},       {Header(16, BI_BITFIELDS, 0), 66},
+      {Header(16, BI_BITFIELDS, 2), 74},  {Header(24, 4, 0), 54},
+      {Header(24, BI_RGB, 16), 118},
+  };
+  std::vector<unsigned char> pixels(64, 0x5A);
+  for (const auto& c : cases) {
+    const std::vector<unsigned char> info = InfoBlock(c.header, 1024);
+    const std::string path = dir_.file("out.bmp");
+    ASSERT_EQ(0, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(info.data()),
+                         pixels.data()));
+    const std::vector<unsigned char> file = ReadBytes(path);
+    const int64_t imageSize = BmpImageSize(c.header);
+    ASSERT_EQ(int64_t(file.size()), c.offBits + imageSize);
+    EXPECT_EQ(ReadLe16(file.data(), 0), 0x4D42);
+    EXPECT_EQ(ReadLe32(file.data(), 2), c.offBits + imageSize);
+    EXPECT_EQ(ReadLe32(file.data(), 6), 0u);
+    EXPECT_EQ(ReadLe32(file.data(), 10), c.offBits);
+    EXPECT_EQ(0, memcmp(file.data() + 14, info.data(), c.offBits - 14)) << c.offBits;
+  }
+}
+
+TEST_F(BmpFileTest, SavesWhatItLoadedByteForByte) {
+  BmpSpec spec;
+  spec.sizeImage = 24;
+  spec.fileSize = 54 + 24;
+  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  Loaded image = LoadBytes(bytes);
+  ASSERT_NE(image.pixels, nullptr);
+  const std::string path = dir_.file("again.bmp");
+  ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
+  EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
+  BmpSpec spec;
+  spec.headerSize = 108;
+  spec.bitCount = 8;
+  spec.width = 4;
+  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  Loaded image = LoadBytes(bytes);
+  ASSERT_NE(image.pixels, nullptr);
+  const std::string path = dir_.file("short.bmp");
+  ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
+  Loaded again = Load(path);
+  ASSERT_NE(again.pixels, nullptr);
+  EXPECT_EQ(again.info->bmiHeader.biSize, 40u);
+  const unsigned char* table = reinterpret_cast<const unsigned char*>(again.info.get()) + 40;
+  EXPECT_EQ(0, memcmp(table, bytes.data() + 14 + 108, 1024));
+  EXPECT_EQ(0, memcmp(again.pixels.get(), image.pixels.get(), 8));
+}
+
+TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
+  const std::string path = dir_.file("keep.bmp");
+  const std::vector<unsigned char> original = MakeBmp({});
+  WriteBytes(path, original);
+  BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
+  unsigned char pixels[64] = {};
+  const std::vector<BITMAPINFOHEADER> bad = {
+      [&] { auto h = header; h.biWidth = 0; return h; }(),
+      [&] { auto h = header; h.biWidth = -1; return h; }(),
+      [&] { auto h = header; h.biHeight = 0; return h; }(),
+      [&] { auto h = header; h.biBitCount = 7; return h; }(),
+      [&] { auto h = header; h.biWidth = 0x7FFFFFFF; return h; }(),
+      [&] { auto h = header; h.biClrUsed = 0xFFFFFFFF; return h; }(),
+      [&] { auto h = header; h.biSizeImage = 3; return h; }(),
+  };
+  for (const BITMAPINFOHEADER& h : bad) {
+    EXPECT_EQ(-1, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(&h), pixels));
+  }
+  const BITMAPINFO* good = reinterpret_cast<const BITMAPINFO*>(&header);
+  EXPECT_EQ(-1, SaveBmp(path.c_str(), nullptr, pixels));
+  EXPECT_EQ(-1, SaveBmp(path.c_str(), good, nullptr));
+  EXPECT_EQ(ReadBytes(path), original);
+}
+
+TEST_F(BmpFileTest, SaveToAFullDeviceFails) {
+  BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
+  unsigned char pixels[32] = {};
+  // The few bytes fit in the stream's buffer; the failure shows only when it is flushed.
+  EXPECT_EQ(-1, SaveBmp("/dev/full", reinterpret_cast<const BITMAPINFO*>(&header), pixels));
+  EXPECT_EQ(-1, SaveBmp(dir_.file("no/such/dir.bmp").c_str(),
+                        reinterpret_cast<const BITMAPINFO*>(&header), pixels));
+}
+
+TEST(ConvertToRgbTest, SwapsBlueAndRedAndKeepsFillBytesZero) {
+  BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
+  header.biWidth = 1;
+  header.biHeight = 1;
+  const unsigned char pixel[4] = {10, 20, 30, 99};
+  Owned<unsigned char> rgb(ConvertToRgb(reinterpret_cast<BITMAPINFO*>(&header), pixel));
+  ASSERT_NE(rgb, nullptr);
+  const unsigned char expected[4] = {30, 20, 10, 0};
+  EXPECT_EQ(0, memcmp(rgb.get(), expected, 4));
+}
+
+TEST(ConvertToRgbTest, OtherFormatsGiveABlackImageOfTheSameSize) {
+  BITMAPINFOHEADER header = Header(8, BI_RGB, 0);
+  header.biWidth = 5;
+  std::vector<unsigned char> pixels(16, 0xFF);
+  Owned<unsigned char> rgb(ConvertToRgb(reinterpret_cast<BITMAPINFO*>(&header), pixels.data()));
+  ASSERT_NE(rgb, nullptr);
+  EXPECT_EQ(std::vector<unsigned char>(rgb.get(), rgb.get() + 32),
+            std::vector<unsigned char>(32, 0));  // stride 16, two rows
+}
+
+TEST(ConvertToRgbTest, RefusesTopDownAndImpossibleSizes) {
+  unsigned char pixels[64] = {};
+  BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
+  header.biHeight = -2;
+  EXPECT_EQ(ConvertToRgb(reinterpret_cast<BITMAPINFO*>(&header), pixels), nullptr);
+  header.biHeight = 0x7FFFFFFF;
+  header.biWidth = 0x7FFFFFFF;
+  EXPECT_EQ(ConvertToRgb(reinterpret_cast<BITMAPINFO*>(&header), pixels), nullptr);
+}
+
+}  // namespace
