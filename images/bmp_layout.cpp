@@ -82,7 +82,12 @@ int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header) {
 
 bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header) {
   switch (header.biBitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
       break;
     default:
       return false;
@@ -92,7 +97,6 @@ bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header) {
     return false;
   }
   if (BmpWrittenInfoSize(header) > kBmpLargestBlock) return false;
-  const bool uncompressed =
-      header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS;
+  const bool uncompressed = header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS;
   return !uncompressed || BmpImageSize(header) >= BmpRowsSize(header);
 }

@@ -50,8 +50,8 @@ void CompileTextureList(GLuint list, const BITMAPINFOHEADER& header, const unsig
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, 3, header.biWidth, header.biHeight, 0, GL_RGB,
-               GL_UNSIGNED_BYTE, rgb);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, header.biWidth, header.biHeight, 0, GL_RGB, GL_UNSIGNED_BYTE,
+               rgb);
   glEndList();
 }
 

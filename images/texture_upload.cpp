@@ -44,8 +44,8 @@ const TextureFamily kMipmappedTexture = {
           gluBuild1DMipmaps(GL_TEXTURE_1D, 3, length, GL_RGB, GL_UNSIGNED_BYTE, texels));
     },
     [](GLsizei width, GLsizei height, const unsigned char* texels) {
-      return TookImage(gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGB,
-                                         GL_UNSIGNED_BYTE, texels));
+      return TookImage(
+          gluBuild2DMipmaps(GL_TEXTURE_2D, 3, width, height, GL_RGB, GL_UNSIGNED_BYTE, texels));
     },
     GL_NEAREST_MIPMAP_NEAREST,
 };
@@ -107,6 +107,4 @@ int LoadFamilyTexture(const TextureFamily& family, const char* path) {
 
 int LoadTexture(const char* path) { return LoadFamilyTexture(kPlainTexture, path); }
 
-int LoadMipmappedTexture(const char* path) {
-  return LoadFamilyTexture(kMipmappedTexture, path);
-}
+int LoadMipmappedTexture(const char* path) { return LoadFamilyTexture(kMipmappedTexture, path); }

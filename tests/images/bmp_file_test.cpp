@@ -103,21 +103,18 @@ const HostileCase kHostileCases[] = {
     {"info block under 40 bytes", With([](BmpSpec& s) { s.offBits = 30; }), 0},
     {"pixel offset past the file", With([](BmpSpec& s) { s.offBits = 0xFFFFFFF0; }), 0},
     {"header size below 40", With([](BmpSpec& s) { s.headerSize = 12; }), 0},
-    {"header longer than the info block",
-     With([](BmpSpec& s) {
+    {"header longer than the info block", With([](BmpSpec& s) {
        s.headerSize = 124;
        s.offBits = 54;
      }),
      0},
-    {"colour table outside the info block",
-     With([](BmpSpec& s) {
+    {"colour table outside the info block", With([](BmpSpec& s) {
        s.bitCount = 8;
        s.offBits = 54;
        s.tableEntries = 0;
      }),
      0},
-    {"absurd colour count",
-     With([](BmpSpec& s) {
+    {"absurd colour count", With([](BmpSpec& s) {
        s.clrUsed = 0x40000000;
        s.tableEntries = 2;
      }),
@@ -128,23 +125,20 @@ const HostileCase kHostileCases[] = {
     {"bit count 0", With([](BmpSpec& s) { s.bitCount = 0; }), 0},
     {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), 0},
     {"bit count 64", With([](BmpSpec& s) { s.bitCount = 64; }), 0},
-    {"rows past 2^31 bytes",
-     With([](BmpSpec& s) {
+    {"rows past 2^31 bytes", With([](BmpSpec& s) {
        s.width = 0x7FFFFFFF;
        s.height = 0x7FFFFFFF;
        s.pixelBytes = 16;
      }),
      0},
-    {"rows past 2^31 bytes, top-down",
-     With([](BmpSpec& s) {
+    {"rows past 2^31 bytes, top-down", With([](BmpSpec& s) {
        s.width = 65536;
        s.height = -65536;
        s.pixelBytes = 16;
      }),
      0},
     {"image size shorter than its rows", With([](BmpSpec& s) { s.sizeImage = 10; }), 0},
-    {"compressed size past 2^31 bytes",
-     With([](BmpSpec& s) {
+    {"compressed size past 2^31 bytes", With([](BmpSpec& s) {
        s.bitCount = 8;
        s.compression = BI_RLE8;
        s.sizeImage = 0xFFFFFFFF;
@@ -193,17 +187,17 @@ TEST_F(BmpFileTest, WritesHeaderMasksAndTableAsTheFormAsks) {
     BITMAPINFOHEADER header;
     uint32_t offBits;
   } cases[] = {
-      {Header(24, BI_RGB, 0), 54},        {Header(8, BI_RGB, 0), 1078},
-      {Header(4, BI_RLE4, 0), 118},       {Header(16, BI_BITFIELDS, 0), 66},
-      {Header(16, BI_BITFIELDS, 2), 74},  {Header(24, 4, 0), 54},
+      {Header(24, BI_RGB, 0), 54},       {Header(8, BI_RGB, 0), 1078},
+      {Header(4, BI_RLE4, 0), 118},      {Header(16, BI_BITFIELDS, 0), 66},
+      {Header(16, BI_BITFIELDS, 2), 74}, {Header(24, 4, 0), 54},
       {Header(24, BI_RGB, 16), 118},
   };
   std::vector<unsigned char> pixels(64, 0x5A);
   for (const auto& c : cases) {
     const std::vector<unsigned char> info = InfoBlock(c.header, 1024);
     const std::string path = dir_.file("out.bmp");
-    ASSERT_EQ(0, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(info.data()),
-                         pixels.data()));
+    ASSERT_EQ(
+        0, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(info.data()), pixels.data()));
     const std::vector<unsigned char> file = ReadBytes(path);
     const int64_t imageSize = BmpImageSize(c.header);
     ASSERT_EQ(int64_t(file.size()), c.offBits + imageSize);
@@ -252,13 +246,41 @@ TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
   BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
   unsigned char pixels[64] = {};
   const std::vector<BITMAPINFOHEADER> bad = {
-      [&] { auto h = header; h.biWidth = 0; return h; }(),
-      [&] { auto h = header; h.biWidth = -1; return h; }(),
-      [&] { auto h = header; h.biHeight = 0; return h; }(),
-      [&] { auto h = header; h.biBitCount = 7; return h; }(),
-      [&] { auto h = header; h.biWidth = 0x7FFFFFFF; return h; }(),
-      [&] { auto h = header; h.biClrUsed = 0xFFFFFFFF; return h; }(),
-      [&] { auto h = header; h.biSizeImage = 3; return h; }(),
+      [&] {
+        auto h = header;
+        h.biWidth = 0;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biWidth = -1;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biHeight = 0;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biBitCount = 7;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biWidth = 0x7FFFFFFF;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biClrUsed = 0xFFFFFFFF;
+        return h;
+      }(),
+      [&] {
+        auto h = header;
+        h.biSizeImage = 3;
+        return h;
+      }(),
   };
   for (const BITMAPINFOHEADER& h : bad) {
     EXPECT_EQ(-1, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(&h), pixels));

@@ -1,0 +1,124 @@
+// The public BMP suite: every file is read or refused without a sanitizer report, the good
+// ones load (except the header forms we do not read), and loaded files survive a save.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bmp_fixture.h"
+#include "images/bmp_file.h"
+
+namespace {
+
+const std::string kSuite = std::string(MORVANTS_TESTDATA_DIR) + "/bmpsuite/";
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir((kSuite + folder).c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name.size() > 4 && name.substr(name.size() - 4) == ".bmp") names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Image {
+  BITMAPINFO* info = nullptr;
+  unsigned char* pixels = nullptr;
+  explicit Image(const std::string& path) { pixels = LoadBmp(path.c_str(), &info); }
+  ~Image() {
+    free(info);
+    free(pixels);
+  }
+};
+
+// Good files whose header is the 12-byte OS/2 form: its width and height are 16-bit fields
+// at other offsets, so the info block cannot be read as a BITMAPINFOHEADER.
+const std::set<std::string> kGoodButRefused = {"pal8os2.bmp"};
+
+TEST(BmpCorpusTest, GoodFilesLoad) {
+  const std::vector<std::string> names = FilesIn("g");
+  ASSERT_FALSE(names.empty()) << "no corpus under " << kSuite;
+  for (const std::string& name : names) {
+    Image image(kSuite + "g/" + name);
+    EXPECT_EQ(image.pixels != nullptr, kGoodButRefused.count(name) == 0) << name;
+  }
+}
+
+TEST(BmpCorpusTest, EveryFileIsReadOrRefusedSafely) {
+  for (const char* folder : {"g", "q", "b"}) {
+    for (const std::string& name : FilesIn(folder)) {
+      Image image(kSuite + folder + "/" + name);
+      if (image.pixels == nullptr) {
+        EXPECT_EQ(image.info, nullptr) << name;
+        continue;
+      }
+      // Whatever loaded can be converted; the copy is either the picture or black.
+      unsigned char* rgb = ConvertToRgb(image.info, image.pixels);
+      EXPECT_EQ(rgb == nullptr, image.info->bmiHeader.biHeight < 0) << name;
+      free(rgb);
+    }
+  }
+}
+
+TEST(BmpCorpusTest, BadFilesThatMustBeRefused) {
+  // Sizes that do not fit the file or the header: reading them would overrun.
+  for (const char* name : {"badbitcount.bmp", "badbitssize.bmp", "badpalettesize.bmp",
+                           "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
+    Image image(kSuite + "b/" + name);
+    EXPECT_EQ(image.pixels, nullptr) << name;
+  }
+}
+
+TEST(BmpCorpusTest, TwentyFourBitFileConvertsToItsColours) {
+  // rgb24.bmp is 127 x 64; its top-left pixel is red, and the last row of the file (the
+  // picture's top row) starts at (height - 1) x stride in the copy.
+  Image image(kSuite + "g/rgb24.bmp");
+  ASSERT_NE(image.pixels, nullptr);
+  const BITMAPINFOHEADER& header = image.info->bmiHeader;
+  ASSERT_EQ(header.biWidth, 127);
+  ASSERT_EQ(header.biHeight, 64);
+  unsigned char* rgb = ConvertToRgb(image.info, image.pixels);
+  ASSERT_NE(rgb, nullptr);
+  const int64_t stride = Rgb24Stride(header.biWidth);
+  const unsigned char* topLeft = rgb + (header.biHeight - 1) * stride;
+  EXPECT_GT(topLeft[0], 200);
+  EXPECT_LT(topLeft[1], 50);
+  EXPECT_LT(topLeft[2], 50);
+  for (int64_t row = 0; row < header.biHeight; ++row) {
+    EXPECT_EQ(rgb[row * stride + 381], 0) << "fill byte of row " << row;
+  }
+  free(rgb);
+}
+
+TEST(BmpCorpusTest, SavedFilesReloadToTheSameBlocks) {
+  TempDir dir;
+  for (const std::string& name : FilesIn("g")) {
+    Image image(kSuite + "g/" + name);
+    if (image.pixels == nullptr) continue;
+    const std::string path = dir.file(name);
+    ASSERT_EQ(0, SaveBmp(path.c_str(), image.info, image.pixels)) << name;
+    Image again(path);
+    ASSERT_NE(again.pixels, nullptr) << name;
+    const BITMAPINFOHEADER& header = image.info->bmiHeader;
+    BITMAPINFOHEADER expected = header;
+    expected.biSize = 40;  // longer header forms are written as the 40-byte one
+    EXPECT_EQ(0, memcmp(&again.info->bmiHeader, &expected, 40)) << name;
+    const int64_t tableBytes = 4 * BmpWrittenTableEntries(header);
+    EXPECT_EQ(0, memcmp(reinterpret_cast<unsigned char*>(again.info) + BmpTableOffset(expected),
+                        reinterpret_cast<unsigned char*>(image.info) + BmpTableOffset(header),
+                        tableBytes))
+        << name;
+    EXPECT_EQ(0, memcmp(again.pixels, image.pixels, BmpImageSize(header))) << name;
+  }
+}
+
+}  // namespace
