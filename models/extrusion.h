@@ -1,0 +1,101 @@
+// One generator for every extruded mesh of the show: flat loops in tenths, given a thickness
+// between a back and a front level, become a walls block, a back-cap block and a front-cap
+// block. The meshes differ in a handful of rules (how the walls are ordered, how a hole is
+// bridged to its outline, which corners are ears, which of two equal ears goes first, and
+// caps stored with the data instead of being cut); those are parameters here, never copies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "models/mesh_types.h"
+
+struct PointTenths {
+  int32_t x, y;
+  bool operator==(const PointTenths& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const PointTenths& o) const { return !(*this == o); }
+};
+
+// A closed polygon of distinct points; its walls start at the first point.
+using OutlineLoop = std::vector<PointTenths>;
+
+// A cap triangle given with the data, as indices into the piece's points (the outline's
+// first, then each hole's in order), in back-cap corner order.
+struct StoredCapTriangle {
+  int a, b, c;
+};
+
+struct ExtrusionPiece {
+  OutlineLoop outline;                       // counter-clockwise seen from +z
+  std::vector<OutlineLoop> holes;            // each clockwise seen from +z
+  std::vector<StoredCapTriangle> storedCap;  // when not empty, used instead of cutting
+};
+
+enum class WallOrder {
+  kPieceByPiece,  // each outline followed at once by its holes
+  kHolesFirst,    // every hole of every piece, then every outline
+};
+
+enum class BridgeRule {
+  // The hole point nearest the loop's first point, joined to the first loop point (walking
+  // from the first) that sees it; the hole is spliced in right after that loop point.
+  kNearestHolePoint,
+};
+
+enum class EarTest {
+  kStrictlyConvexClosed,  // corner turns strictly left; no other point inside or on the edges
+  kNotReflexOpen,         // corner of at most 180 degrees; no other point strictly inside
+};
+
+enum class EarChoice {
+  // Smallest angle; of equal ones the first met scanning forward from the loop's first
+  // point, and after a cut from the point just before the ear that was cut.
+  kFirstFromScanStart,
+  // Smallest angle; of equal ones the one standing last in the ear list, which starts in
+  // loop order and, after each cut, re-lists the two neighbours (after, then before) at
+  // its end when they are ears.
+  kLastInEarList,
+};
+
+struct ExtrusionRules {
+  WallOrder walls;
+  BridgeRule bridge;
+  EarTest ear;
+  EarChoice choice;
+};
+
+// The text lines of the scroller and the intro core.
+inline constexpr ExtrusionRules kScrollerRules{
+    WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
+    EarChoice::kFirstFromScanStart};
+
+// One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
+using CapTriangle = std::array<PointTenths, 3>;
+
+struct CapCut {
+  std::vector<CapTriangle> triangles;
+  std::string error;  // empty when the cut succeeded
+};
+
+// The cap triangles of one piece: its stored ones, or its loop (bridged to its holes) cut
+// into ears. A piece that cannot be cut gives an error, never an endless search.
+CapCut CutCap(const ExtrusionPiece& piece, const ExtrusionRules& rules);
+
+struct ExtrudedMesh {
+  TriangleMesh walls, backCap, frontCap;
+  // The list's order: walls, then back cap, then front cap.
+  TriangleMesh Sequence() const;
+};
+
+struct ExtrusionResult {
+  ExtrudedMesh mesh;
+  std::string error;  // empty when every piece was built
+  bool ok() const { return error.empty(); }
+};
+
+// Back-cap triangles face -z with corners (before, after, ear); front-cap triangle i is back
+// triangle i at the front level with its last two corners exchanged, facing +z.
+ExtrusionResult Extrude(const std::vector<ExtrusionPiece>& pieces, int32_t zBack, int32_t zFront,
+                        const ExtrusionRules& rules);

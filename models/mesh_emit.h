@@ -1,0 +1,25 @@
+// The one call sequence that turns a mesh into a display list: glGenLists(1) into the name
+// global, glNewList(name, GL_COMPILE), one glBegin ... glEnd block, glEndList. Inside the
+// block each primitive is one normal followed by its corners; nothing else is issued.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <functional>
+
+#include "models/mesh_types.h"
+
+// The single-precision value nearest to k tenths; zero is always +0.0.
+inline float TenthsToFloat(int32_t k) { return static_cast<float>(k) / 10.0f; }
+
+void EmitNormal(const Vec3Tenths& n);
+void EmitVertex(const Vec3Tenths& p);
+// Texture coordinates are tenths too (0..10 spans the image).
+void EmitTexCoord(int32_t u, int32_t v);
+
+// Takes a new list name into `name`, opens it in compile mode, wraps `primitives` in one
+// glBegin(mode) ... glEnd block and closes the list.
+void CompileList(int& name, GLenum mode, const std::function<void()>& primitives);
+
+// A list of untextured triangles: normal, then three vertices, per triangle.
+void CompileTriangleList(int& name, const TriangleMesh& triangles);

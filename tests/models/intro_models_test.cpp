@@ -1,0 +1,172 @@
+#include "models/intro_models.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gl_test_context.h"
+#include "mesh_checks.h"
+#include "models/intro_meshes.h"
+
+namespace {
+
+TEST(IntroCore, LayoutCountsAndExtents) {
+  const std::vector<ExtrusionPiece>& pieces = IntroCorePieces();
+  const struct {
+    size_t points;
+    Extent extent;
+    size_t capTriangles;
+  } glyphs[] = {
+      {92, {-847, -567, 104, 483}, 90}, {62, {-546, -316, 97, 353}, 60},
+      {92, {-318, -14, 99, 355}, 90},   {72, {10, 384, 100, 474}, 88},
+      {108, {378, 776, 98, 478}, 106},
+  };
+  ASSERT_EQ(pieces.size(), 5u);
+  for (size_t g = 0; g < 5; ++g) {
+    SCOPED_TRACE("glyph " + std::to_string(g + 1));
+    const OutlineLoop& outline = pieces[g].outline;
+    EXPECT_EQ(outline.size(), glyphs[g].points);
+    EXPECT_EQ(pieces[g].holes.size(), g == 3 ? 1u : 0u);
+    Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+    for (const PointTenths& p : outline) {
+      e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
+      e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
+    }
+    EXPECT_EQ(e.minX, glyphs[g].extent.minX);
+    EXPECT_EQ(e.maxX, glyphs[g].extent.maxX);
+    EXPECT_EQ(e.minY, glyphs[g].extent.minY);
+    EXPECT_EQ(e.maxY, glyphs[g].extent.maxY);
+    const CapCut cut = CutCap(pieces[g], kScrollerRules);
+    ASSERT_TRUE(cut.error.empty()) << cut.error;
+    EXPECT_EQ(cut.triangles.size(), glyphs[g].capTriangles);
+  }
+  const OutlineLoop& hole = pieces[3].holes[0];
+  ASSERT_EQ(hole.size(), 16u);
+  const auto [minX, maxX] =
+      std::minmax_element(hole.begin(), hole.end(), [](auto& a, auto& b) { return a.x < b.x; });
+  const auto [minY, maxY] =
+      std::minmax_element(hole.begin(), hole.end(), [](auto& a, auto& b) { return a.y < b.y; });
+  EXPECT_EQ(minX->x, 143);
+  EXPECT_EQ(maxX->x, 241);
+  EXPECT_EQ(minY->y, 222);
+  EXPECT_EQ(maxY->y, 343);
+}
+
+TEST(IntroCore, BlocksFollowTheExtrudedLayout) {
+  const ExtrusionResult core = IntroCoreMesh();
+  ASSERT_TRUE(core.ok()) << core.error;
+  EXPECT_EQ(core.mesh.walls.size(), 884u);
+  EXPECT_EQ(core.mesh.backCap.size(), 434u);
+  EXPECT_EQ(core.mesh.frontCap.size(), 434u);
+  const TriangleMesh all = core.mesh.Sequence();
+  EXPECT_EQ(all.size(), 1752u);
+  EXPECT_EQ(DistinctPositions(all), 884u);
+  EXPECT_TRUE(IsClosed(all));
+  const Extent e = ExtentOf(all);
+  EXPECT_EQ(e.minX, -847);
+  EXPECT_EQ(e.maxX, 776);
+  EXPECT_EQ(e.minY, 97);
+  EXPECT_EQ(e.maxY, 483);
+  for (const MeshTriangle& t : all) {
+    for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -49 || c.z == 79);
+  }
+  // It opens on the first edge of the first glyph's outline.
+  const PointTenths first = IntroCorePieces()[0].outline[0];
+  EXPECT_EQ(all[0].corners[0], (Vec3Tenths{first.x, first.y, -49}));
+}
+
+// Triangle numbers count from 1, corners in tenths.
+struct TellingRow {
+  int bar, triangle;
+  Vec3Tenths normal, c1, c2, c3;
+};
+
+TEST(IntroCornerBars, TellingRowsCountsAndExtents) {
+  const TellingRow rows[] = {
+      {1, 1, {0, 0, 10}, {-150, 649, 72}, {-150, 677, 72}, {-663, 634, 72}},
+      {1, 2, {0, 0, 10}, {-663, 634, 72}, {-657, 605, 72}, {-150, 649, 72}},
+      {1, 5, {-1, 10, 0}, {-150, 706, 72}, {-150, 706, 15}, {-669, 664, 15}},
+      {1, 49, {10, 0, 0}, {-150, 677, -42}, {-150, 649, 15}, {-150, 649, -42}},
+      {1, 60, {-7, -7, 0}, {-950, 392, 72}, {-929, 372, 15}, {-929, 372, 72}},
+      {2, 1, {0, 0, 10}, {79, 649, 72}, {587, 605, 72}, {592, 634, 72}},
+      {2, 5, {1, 10, 0}, {79, 706, 72}, {598, 664, 72}, {598, 664, 15}},
+      {2, 49, {-10, 0, 0}, {79, 677, -42}, {79, 649, -42}, {79, 649, 15}},
+      {3, 5, {1, -10, 0}, {79, -113, 72}, {79, -113, 15}, {598, -71, 15}},
+      {4, 55, {-7, 7, 0}, {-950, 201, -42}, {-929, 221, 15}, {-929, 221, -42}},
+  };
+  for (const TellingRow& row : rows) {
+    SCOPED_TRACE("bar " + std::to_string(row.bar) + " triangle " + std::to_string(row.triangle));
+    const MeshTriangle t = IntroCornerBar(row.bar)[static_cast<size_t>(row.triangle - 1)];
+    EXPECT_EQ(t.normal, row.normal);
+    EXPECT_EQ(t.corners[0], row.c1);
+    EXPECT_EQ(t.corners[1], row.c2);
+    EXPECT_EQ(t.corners[2], row.c3);
+  }
+  const Extent extents[] = {
+      {-971, -150, 372, 706}, {79, 900, 372, 706}, {79, 900, -113, 221}, {-971, -150, -113, 221}};
+  const Vec3Tenths startNormals[] = {{10, 0, 0}, {-10, 0, 0}, {-10, 0, 0}, {10, 0, 0}};
+  const Vec3Tenths endNormals[] = {{-7, -7, 0}, {7, -7, 0}, {7, 7, 0}, {-7, 7, 0}};
+  for (int bar = 1; bar <= 4; ++bar) {
+    SCOPED_TRACE("bar " + std::to_string(bar));
+    const TriangleMesh mesh = IntroCornerBar(bar);
+    ASSERT_EQ(mesh.size(), 60u);
+    // Eight ring points at four joints: the middle rail never reaches the middle level.
+    EXPECT_EQ(DistinctPositions(mesh), 32u);
+    EXPECT_TRUE(IsClosed(mesh));
+    const Extent e = ExtentOf(mesh);
+    const Extent& want = extents[bar - 1];
+    EXPECT_EQ(e.minX, want.minX);
+    EXPECT_EQ(e.maxX, want.maxX);
+    EXPECT_EQ(e.minY, want.minY);
+    EXPECT_EQ(e.maxY, want.maxY);
+    for (size_t i = 48; i < 54; ++i) EXPECT_EQ(mesh[i].normal, startNormals[bar - 1]);
+    for (size_t i = 54; i < 60; ++i) EXPECT_EQ(mesh[i].normal, endNormals[bar - 1]);
+  }
+}
+
+class IntroModelsGl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
+  }
+  GlTestContext context_;
+};
+
+TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
+  GLfloat before[3];
+  glNormal3f(0.25f, 0.5f, 0.75f);
+  BuildIntroModels();
+  glGetFloatv(GL_CURRENT_NORMAL, before);
+  EXPECT_EQ(before[0], 0.25f);  // compiling draws and sets nothing
+  EXPECT_EQ(before[2], 0.75f);
+
+  const int names[] = {listIntroCore, listIntroCorner1, listIntroCorner2, listIntroCorner3,
+                       listIntroCorner4};
+  EXPECT_NE(names[0], 0);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(names[i], names[0] + i);
+
+  const TriangleMesh meshes[] = {IntroCoreMesh().mesh.Sequence(), IntroCornerBar(1),
+                                 IntroCornerBar(2), IntroCornerBar(3), IntroCornerBar(4)};
+  const float lastNormals[][3] = {
+      {0, 0, 1}, {-0.7f, -0.7f, 0}, {0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE("list " + std::to_string(i));
+    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(names[i]));
+    ASSERT_EQ(polygons.size(), meshes[i].size());
+    for (size_t t = 0; t < polygons.size(); ++t) {
+      ASSERT_EQ(polygons[t].size(), 3u);
+      for (int c = 0; c < 3; ++c) {
+        const Vec3Tenths& want = meshes[i][t].corners[static_cast<size_t>(c)];
+        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].x, want.x / 10.0, 0.01);
+        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].y, want.y / 10.0, 0.01);
+        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].z, want.z / 10.0, 0.01);
+      }
+    }
+    GLfloat normal[3];
+    glCallList(static_cast<GLuint>(names[i]));
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(normal[k], lastNormals[i][k]);
+  }
+}
+
+}  // namespace
