@@ -22,8 +22,7 @@ BOOL BASS_Init(int device, DWORD freq, DWORD flags, HWND window);
 // Opens a whole file from disk, recognised by its content. Reading from memory (mem nonzero)
 // or a part of a file (offset or length nonzero) is not offered and gives 0; flags are
 // accepted and unused.
-HSTREAM BASS_StreamCreateFile(BOOL mem, const char* file, DWORD offset, DWORD length,
-                              DWORD flags);
+HSTREAM BASS_StreamCreateFile(BOOL mem, const char* file, DWORD offset, DWORD length, DWORD flags);
 HMUSIC BASS_MusicLoad(BOOL mem, const char* file, DWORD offset, DWORD length, DWORD flags);
 
 // Starts the output thread; the output plays silence until something is played.

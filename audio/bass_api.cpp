@@ -52,8 +52,7 @@ HSTREAM BASS_StreamCreateFile(BOOL mem, const char* file, DWORD offset, DWORD le
   return OpenFile(mem, file, offset, length, OpenStreamSource, SourceKind::kStream);
 }
 
-HMUSIC BASS_MusicLoad(BOOL mem, const char* file, DWORD offset, DWORD length,
-                      DWORD /*flags*/) {
+HMUSIC BASS_MusicLoad(BOOL mem, const char* file, DWORD offset, DWORD length, DWORD /*flags*/) {
   return OpenFile(mem, file, offset, length, OpenModuleSource, SourceKind::kModule);
 }
 

@@ -14,8 +14,8 @@ class ModuleSource : public Source {
   }
 
   void Render(float* stereo, std::size_t frames) override {
-    std::size_t done = module_.read_interleaved_stereo(static_cast<std::int32_t>(rate_), frames,
-                                                       stereo);
+    std::size_t done =
+        module_.read_interleaved_stereo(static_cast<std::int32_t>(rate_), frames, stereo);
     // A module that stops producing (an empty song) is heard as silence.
     std::memset(stereo + 2 * done, 0, (frames - done) * 2 * sizeof(float));
   }

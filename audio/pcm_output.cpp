@@ -52,8 +52,7 @@ void PcmOutput::Stop() {
   if (!thread_.joinable()) return;
   auto playout = std::chrono::duration<double>(
       static_cast<double>(buffer_frames_ + kBlockFrames) / rate_ + kPlayoutExtraSeconds);
-  stop_deadline_ =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(playout) + kStopGrace;
+  stop_deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(playout) + kStopGrace;
   stopping_.store(true, std::memory_order_release);
   thread_.join();
 }
