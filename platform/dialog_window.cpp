@@ -1,0 +1,255 @@
+#include "platform/dialog_window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include "platform/dialog_controls.h"
+#include "platform/message_queue.h"
+#include "platform/window_record.h"
+#include "platform/x_display.h"
+
+namespace {
+
+bool IsInputEvent(int event) {
+  switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_MOUSEWHEEL:
+    case FL_KEYBOARD:
+    case FL_KEYUP:
+    case FL_SHORTCUT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The button that Enter presses: the push button that has the focus, else the default push
+// button; without either Enter sends IDOK.
+HWND EnterButton(HWND dialog) {
+  HWND defaultButton = nullptr;
+  for (HWND control : dialog->controls) {
+    if (!IsPushButton(control)) continue;
+    if (control->flWidget == Fl::focus()) return control;
+    if (!defaultButton && (control->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+      defaultButton = control;
+  }
+  return defaultButton;
+}
+
+// Keys and the close command become messages posted to the dialog; its procedure runs when
+// the modal loop dispatches them, never from inside FLTK's event handling.
+class DialogWindow : public Fl_Double_Window {
+ public:
+  DialogWindow(HWND dialog, int x, int y, int w, int h)
+      : Fl_Double_Window(x, y, w, h), dialog_(dialog) {
+    callback(CloseRequested, dialog);
+  }
+
+  int handle(int event) override {
+    if (IsInputEvent(event) && IsInputBlocked(dialog_)) return 1;
+    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+      int key = Fl::event_key();
+      if (key == FL_Enter || key == FL_KP_Enter) {
+        HWND button = EnterButton(dialog_);
+        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(button ? button->controlId : IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        return 1;
+      }
+      if (key == FL_Escape) {
+        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(FindDialogControl(dialog_, IDCANCEL)));
+        return 1;
+      }
+    }
+    return Fl_Double_Window::handle(event);
+  }
+
+ private:
+  static void CloseRequested(Fl_Widget*, void* data) {
+    HWND dialog = static_cast<HWND>(data);
+    if (!IsInputBlocked(dialog)) PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+
+  HWND dialog_;
+};
+
+LRESULT CALLBACK DefaultDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR result = dialog->dialogProcedure(dialog, message, wParam, lParam);
+  if (result || message == WM_INITDIALOG) return result;
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(dialog, WM_CLOSE, 0, 0);
+      break;
+    case WM_CLOSE:
+      // A close the dialog procedure leaves alone is a press of Cancel.
+      PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(FindDialogControl(dialog, IDCANCEL)));
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+::Window XWindowOf(HWND window) {
+  if (window->xWindow) return window->xWindow;
+  if (window->flWindow && window->flWindow->shown()) return fl_xid(window->flWindow);
+  return 0;
+}
+
+// The window a dialog stays above: its owner, or else the first visible top-level window
+// (the demo window).
+HWND StackingParent(HWND dialog) {
+  if (IsLiveWindow(dialog->owner)) return dialog->owner;
+  for (HWND window : LiveWindows())
+    if (window != dialog && window->kind == PlatformWindow::Kind::TopLevel && window->visible &&
+        window->xWindow)
+      return window;
+  return nullptr;
+}
+
+// Without WS_SYSMENU a dialog offers no close box: ask the window manager to leave out the
+// close function (and resizing, unless the frame is a sizing one).
+void LeaveOutCloseBox(HWND dialog, ::Window xWindow) {
+  constexpr unsigned long kFunctionsFlag = 1, kResize = 2, kMove = 4;
+  struct {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+  } hints = {kFunctionsFlag, kMove | (dialog->style & WS_THICKFRAME ? kResize : 0ul), 0, 0, 0};
+  Display* display = PlatformDisplay();
+  Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, xWindow, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+void FocusWindow(HWND window) {
+  if (!window) return;
+  if (window->xWindow) {
+    SetFocus(window);
+    return;
+  }
+  ::Window xWindow = XWindowOf(window);
+  if (!xWindow) return;
+  // The window may not be viewable yet; the window manager then focuses it itself.
+  WithXErrorsTrapped([&] {
+    XSetInputFocus(PlatformDisplay(), xWindow, RevertToParent, CurrentTime);
+    return true;
+  });
+}
+
+void ShowDialog(HWND dialog, HWND stackingParent) {
+  Fl_Window* window = dialog->flWindow;
+  window->show();
+  ::Window xWindow = fl_xid(window);
+  if (stackingParent && XWindowOf(stackingParent))
+    XSetTransientForHint(PlatformDisplay(), xWindow, XWindowOf(stackingParent));
+  if (!(dialog->style & WS_SYSMENU)) LeaveOutCloseBox(dialog, xWindow);
+  window->wait_for_expose();
+  dialog->visible = true;
+  FocusWindow(dialog);
+}
+
+void DestroyDialog(HWND dialog) {
+  for (HWND control : dialog->controls) DestroyWindow(control);
+  DestroyWindow(dialog);
+}
+
+}  // namespace
+
+HWND CreateDialogRecord(const char* caption, DWORD style, int x, int y, int width, int height,
+                        HWND owner, DLGPROC dialogProcedure) {
+  HWND dialog = new PlatformWindow;
+  dialog->kind = PlatformWindow::Kind::Dialog;
+  dialog->procedure = DefaultDialogProcedure;
+  dialog->dialogProcedure = dialogProcedure;
+  dialog->className = "#32770";
+  dialog->title = caption ? caption : "";
+  dialog->style = style;
+  dialog->owner = owner;
+  if (style & DS_CENTER) {
+    int screenX, screenY, screenWidth, screenHeight;
+    Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, 0);
+    x = screenX + (screenWidth - width) / 2;
+    y = screenY + (screenHeight - height) / 2;
+  }
+  dialog->x = x;
+  dialog->y = y;
+  dialog->clientWidth = width;
+  dialog->clientHeight = height;
+
+  auto* window = new DialogWindow(dialog, x, y, width, height);
+  window->copy_label(dialog->title.c_str());
+  window->xclass("morvants");
+  if (style & WS_THICKFRAME) {
+    // Sizing moves nothing: every control lies left of and above this empty anchor.
+    window->resizable(new Fl_Box(width, height, 0, 0));
+    window->size_range(1, 1);
+  }
+  window->end();
+  dialog->flWindow = window;
+  AddWindowRecord(dialog);
+  return dialog;
+}
+
+HWND AddDialogControl(HWND dialog, const char* className, int id, const char* text, DWORD style,
+                      int x, int y, int width, int height) {
+  HWND control = new PlatformWindow;
+  control->kind = PlatformWindow::Kind::Control;
+  control->procedure = DefWindowProcA;
+  control->className = className;
+  control->title = text ? text : "";
+  control->style = style;
+  control->owner = dialog;
+  control->controlId = id;
+  control->x = x;
+  control->y = y;
+  control->clientWidth = width;
+  control->clientHeight = height;
+  control->visible = (style & WS_VISIBLE) != 0;
+  dialog->flWindow->begin();
+  CreateControlWidget(control, x, y, width, height);
+  dialog->flWindow->end();
+  dialog->controls.push_back(control);
+  AddWindowRecord(control);
+  return control;
+}
+
+HWND FindDialogControl(HWND dialog, int id) {
+  for (HWND control : dialog->controls)
+    if (control->controlId == id) return control;
+  return nullptr;
+}
+
+INT_PTR RunDialog(HWND dialog, LPARAM param) {
+  HWND owner = IsLiveWindow(dialog->owner) ? dialog->owner : nullptr;
+  bool ownerDisabled = false;
+  if (owner && IsWindowEnabled(owner)) {
+    EnableWindow(owner, FALSE);
+    ownerDisabled = true;
+  }
+  HWND stackingParent = StackingParent(dialog);
+
+  HWND firstTabStop = nullptr;
+  for (HWND control : dialog->controls)
+    if (!firstTabStop && (control->style & WS_TABSTOP)) firstTabStop = control;
+  LRESULT focusFirst =
+      SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), param);
+  if (!dialog->dialogEnded) {
+    ShowDialog(dialog, stackingParent);
+    if (focusFirst && firstTabStop) firstTabStop->flWidget->take_focus();
+    RunModalLoop(dialog, [dialog] { return dialog->dialogEnded; });
+  }
+
+  if (ownerDisabled) EnableWindow(owner, TRUE);
+  INT_PTR result = dialog->dialogResult;
+  DestroyDialog(dialog);
+  if (IsLiveWindow(stackingParent)) FocusWindow(stackingParent);
+  return result;
+}
