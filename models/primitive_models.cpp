@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "models/mesh_emit.h"
+#include "models/normal_rule.h"
+
 int listCube = 0;
 int listBackdrop = 0;
 int listBall = 0;
@@ -13,33 +16,26 @@ namespace {
 
 // Every stored number is a whole count of tenths.
 struct Corner {
-  int u, v;     // texture coordinate
-  int x, y, z;  // position
+  int u, v;  // texture coordinate
+  Vec3Tenths position;
 };
 
 struct Primitive {
-  int normal[3];
+  Vec3Tenths normal;
   Corner corners[4];
 };
 
-float Tenths(int k) { return static_cast<float>(k) / 10.0f; }
-
-void CompileList(int& name, GLenum mode, int cornersPerPrimitive,
-                 const std::vector<Primitive>& primitives) {
-  name = static_cast<int>(glGenLists(1));
-  glNewList(static_cast<GLuint>(name), GL_COMPILE);
-  glBegin(mode);
-  for (const Primitive& primitive : primitives) {
-    glNormal3f(Tenths(primitive.normal[0]), Tenths(primitive.normal[1]),
-               Tenths(primitive.normal[2]));
-    for (int i = 0; i < cornersPerPrimitive; ++i) {
-      const Corner& c = primitive.corners[i];
-      glTexCoord2f(Tenths(c.u), Tenths(c.v));
-      glVertex3f(Tenths(c.x), Tenths(c.y), Tenths(c.z));
+void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,
+                         const std::vector<Primitive>& primitives) {
+  CompileList(name, mode, [&] {
+    for (const Primitive& primitive : primitives) {
+      EmitNormal(primitive.normal);
+      for (int i = 0; i < cornersPerPrimitive; ++i) {
+        EmitTexCoord(primitive.corners[i].u, primitive.corners[i].v);
+        EmitVertex(primitive.corners[i].position);
+      }
     }
-  }
-  glEnd();
-  glEndList();
+  });
 }
 
 // --- Cube -------------------------------------------------------------------------------
@@ -66,17 +62,16 @@ constexpr CubeFace kCubeFaces[] = {
 
 // One projection along y for every face: u follows x and v follows z across the cube.
 Corner CubeCorner(const int (&q)[3]) {
-  return {(q[0] + kHalf) / 100, (q[2] + kHalf) / 100, q[0], q[1], q[2]};
+  return {(q[0] + kHalf) / 100, (q[2] + kHalf) / 100, {q[0], q[1], q[2]}};
 }
 
 std::vector<Primitive> CubePrimitives() {
   std::vector<Primitive> primitives;
   for (const CubeFace& f : kCubeFaces) {
     const auto& n = f.normal;
-    primitives.push_back(
-        {{n[0], n[1], n[2]}, {CubeCorner(f.q[0]), CubeCorner(f.q[1]), CubeCorner(f.q[2])}});
-    primitives.push_back(
-        {{n[0], n[1], n[2]}, {CubeCorner(f.q[2]), CubeCorner(f.q[3]), CubeCorner(f.q[0])}});
+    const Vec3Tenths normal{n[0], n[1], n[2]};
+    primitives.push_back({normal, {CubeCorner(f.q[0]), CubeCorner(f.q[1]), CubeCorner(f.q[2])}});
+    primitives.push_back({normal, {CubeCorner(f.q[2]), CubeCorner(f.q[3]), CubeCorner(f.q[0])}});
   }
   return primitives;
 }
@@ -87,10 +82,10 @@ std::vector<Primitive> CubePrimitives() {
 // same way round.
 // clang-format off
 const std::vector<Primitive> kBackdrop = {
-    {{0, 0, 10},  {{0, 0, -1500, -1500, -500}, {10, 0, 1500, -1500, -500},
-                   {10, 10, 1500, 1500, -500}, {0, 10, -1500, 1500, -500}}},
-    {{0, 0, -10}, {{10, 0, -1500, -1500, -510}, {10, 10, -1500, 1500, -510},
-                   {0, 10, 1500, 1500, -510}, {0, 0, 1500, -1500, -510}}},
+    {{0, 0, 10},  {{0, 0, {-1500, -1500, -500}}, {10, 0, {1500, -1500, -500}},
+                   {10, 10, {1500, 1500, -500}}, {0, 10, {-1500, 1500, -500}}}},
+    {{0, 0, -10}, {{10, 0, {-1500, -1500, -510}}, {10, 10, {-1500, 1500, -510}},
+                   {0, 10, {1500, 1500, -510}}, {0, 0, {1500, -1500, -510}}}},
 };
 // clang-format on
 
@@ -116,9 +111,9 @@ Corner BallVertex(int ring, int meridian) {
   const double step = 11.25 * M_PI / 180.0;
   const double theta = ring * step, phi = (meridian % kMeridians) * step;
   Corner c;
-  c.x = RoundToTenths(-kBallRadius * std::sin(theta) * std::sin(phi));
-  c.y = RoundToTenths(-kBallRadius * std::cos(theta));
-  c.z = RoundToTenths(kBallRadius * std::sin(theta) * std::cos(phi));
+  c.position = {RoundToTenths(-kBallRadius * std::sin(theta) * std::sin(phi)),
+                RoundToTenths(-kBallRadius * std::cos(theta)),
+                RoundToTenths(kBallRadius * std::sin(theta) * std::cos(phi))};
   if (ring == 0 || ring == kLatitudeSteps) {
     c.u = kPoleU;
   } else {
@@ -133,19 +128,9 @@ Corner BallVertex(int ring, int meridian) {
   return c;
 }
 
-// The face normal of the rounded corners, each unit component rounded to tenths; a
-// component that rounds to zero is stored as +0.
+// The normal comes from the rounded corners, not from the sphere they were taken from.
 Primitive FlatTriangle(const Corner& a, const Corner& b, const Corner& c) {
-  const double e1[3] = {(b.x - a.x) / 10.0, (b.y - a.y) / 10.0, (b.z - a.z) / 10.0};
-  const double e2[3] = {(c.x - a.x) / 10.0, (c.y - a.y) / 10.0, (c.z - a.z) / 10.0};
-  const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
-                       e1[0] * e2[1] - e1[1] * e2[0]};
-  const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  Primitive p{{0, 0, 0}, {a, b, c}};
-  if (length > 0.0) {
-    for (int axis = 0; axis < 3; ++axis) p.normal[axis] = RoundToTenths(n[axis] / length);
-  }
-  return p;
+  return {NormalRule(a.position, b.position, c.position), {a, b, c}};
 }
 
 std::vector<Primitive> BallPrimitives() {
@@ -172,7 +157,7 @@ std::vector<Primitive> BallPrimitives() {
 }  // namespace
 
 void BuildPrimitiveModels() {
-  CompileList(listCube, GL_TRIANGLES, 3, CubePrimitives());
-  CompileList(listBackdrop, GL_QUADS, 4, kBackdrop);
-  CompileList(listBall, GL_TRIANGLES, 3, BallPrimitives());
+  CompileTexturedList(listCube, GL_TRIANGLES, 3, CubePrimitives());
+  CompileTexturedList(listBackdrop, GL_QUADS, 4, kBackdrop);
+  CompileTexturedList(listBall, GL_TRIANGLES, 3, BallPrimitives());
 }
