@@ -14,8 +14,9 @@ constexpr std::size_t kBlockFrames = 256;
 // After a stop, this much beyond the device's buffer is written so that the glide to
 // silence is heard in full before the device is dropped.
 constexpr double kPlayoutExtraSeconds = 0.02;
-// How long a stop may wait for a device that no longer takes data.
-constexpr auto kStopGrace = std::chrono::milliseconds(250);
+// How long a stop may wait, beyond the play-out, for a device that no longer takes data (or
+// for a thread starved by a busy machine) before the device is dropped.
+constexpr auto kStopGrace = std::chrono::seconds(1);
 constexpr int kWaitMilliseconds = 50;
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include "audio/bass.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "alsa_capture.h"
+#include "sound_files.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+const char* const kDemoMusic = "demo.mo3";
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::vector<char> ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(file)), {});
+}
+
+// Sign changes of the left channel per second over frames [begin, end).
+double LeftCrossingsPerSecond(const std::vector<int16_t>& samples, std::size_t begin,
+                              std::size_t end) {
+  int crossings = 0;
+  for (std::size_t frame = begin + 1; frame < end; ++frame) {
+    if ((samples[2 * frame - 2] < 0) != (samples[2 * frame] < 0)) ++crossings;
+  }
+  return crossings * double(kRate) / double(end - begin);
+}
+
+class BassTest : public ::testing::Test {
+ protected:
+  void TearDown() override { BASS_Free(); }
+  std::string Fixture(const std::string& name) const { return capture_.home() + "/" + name; }
+
+  AlsaCapture capture_;
+};
+
+TEST_F(BassTest, EveryCallFailsHarmlesslyWhenNotInitialisedOrWithHandleZero) {
+  WriteSineWav(Fixture("tone.wav"), kRate, 1, 0.1, 440.0);
+  const std::string wav = Fixture("tone.wav");
+  const std::vector<std::pair<const char*, std::function<DWORD()>>> calls = {
+      {"StreamCreateFile", [&] { return BASS_StreamCreateFile(0, wav.c_str(), 0, 0, 0); }},
+      {"MusicLoad", [] { return BASS_MusicLoad(0, kDemoMusic, 0, 0, 5); }},
+      {"Start", [] { return DWORD(BASS_Start()); }},
+      {"StreamPlay", [] { return DWORD(BASS_StreamPlay(0, 0, 4)); }},
+      {"MusicPlayEx", [] { return DWORD(BASS_MusicPlayEx(0, 0, -1, 1)); }},
+      {"SetVolume", [] { return DWORD(BASS_SetVolume(100)); }},
+      {"Free", [] { return DWORD(BASS_Free()); }},
+  };
+  for (const auto& [name, call] : calls) EXPECT_EQ(call(), 0u) << name << " before BASS_Init";
+
+  EXPECT_EQ(BASS_GetVersion(), 0x80000u);
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  EXPECT_FALSE(BASS_Init(-1, kRate, 0, nullptr)) << "a second init while initialised";
+  EXPECT_FALSE(BASS_StreamPlay(0, 0, 4));
+  EXPECT_FALSE(BASS_MusicPlayEx(0, 0, -1, 1));
+  EXPECT_FALSE(BASS_SetVolume(201));
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_Start()) << "starting a running output";
+  ASSERT_TRUE(BASS_Free());
+
+  for (const auto& [name, call] : calls) EXPECT_EQ(call(), 0u) << name << " after BASS_Free";
+}
+
+TEST_F(BassTest, StreamPlaysLoopedAtItsOwnPitchOnBothSides) {
+  // Half the output rate and mono: the layer must resample and spread it; a tenth of a
+  // second long, so most of what is heard comes from looping.
+  WriteSineWav(Fixture("tone.wav"), kRate / 2, 1, 0.1, 440.0);
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  HSTREAM stream = BASS_StreamCreateFile(0, Fixture("tone.wav").c_str(), 0, 0, 0);
+  ASSERT_NE(stream, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_FALSE(BASS_MusicPlayEx(stream, 0, -1, 1)) << "a stream is not a module";
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate / 2));
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  const std::size_t frames = samples.size() / 2;
+  ASSERT_GT(frames, std::size_t(kRate / 2)) << "the output kept the real-time pace";
+  // The middle of the capture: past the start, before the closing glide.
+  const std::size_t begin = frames / 4, end = frames / 2;
+  EXPECT_GT(Loudness(samples, 2 * begin, 2 * end), 0.3);
+  EXPECT_NEAR(LeftCrossingsPerSecond(samples, begin, end), 880.0, 20.0);
+  for (std::size_t frame = begin; frame < end; ++frame) {
+    ASSERT_EQ(samples[2 * frame], samples[2 * frame + 1]) << "frame " << frame;
+  }
+}
+
+TEST_F(BassTest, ModulePlaysAndIsNotTakenForAStream) {
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  EXPECT_EQ(BASS_StreamCreateFile(0, kDemoMusic, 0, 0, 0), 0u);
+  HMUSIC module = BASS_MusicLoad(0, kDemoMusic, 0, 0, 5);
+  ASSERT_NE(module, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_FALSE(BASS_StreamPlay(module, 0, 4)) << "a module is not a stream";
+  EXPECT_TRUE(BASS_MusicPlayEx(module, 0, -1, 1));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate));
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  ASSERT_GT(samples.size(), std::size_t(kRate));
+  EXPECT_GT(Loudness(samples, samples.size() / 4, samples.size() * 3 / 4), 0.02);
+}
+
+TEST_F(BassTest, VolumeZeroGlidesToSilenceAndFreeLeavesNothingBehind) {
+  WriteSineWav(Fixture("tone.wav"), kRate, 2, 1.0, 440.0);
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  HSTREAM stream = BASS_StreamCreateFile(0, Fixture("tone.wav").c_str(), 0, 0, 0);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate * 3 / 10));
+  EXPECT_TRUE(BASS_SetVolume(100));
+  ASSERT_TRUE(capture_.WaitForFrames(capture_.CapturedFrames() + kRate / 5));
+  EXPECT_TRUE(BASS_SetVolume(0));
+  ASSERT_TRUE(capture_.WaitForFrames(capture_.CapturedFrames() + kRate / 5));
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  std::size_t frames = samples.size() / 2;
+  ASSERT_GT(frames, std::size_t(kRate / 2));
+  // Find the loud stretch at full level, then the one at half level, then silence.
+  std::size_t first_loud = 0;
+  while (first_loud < frames && samples[2 * first_loud] == 0) ++first_loud;
+  const std::size_t window = kRate / 20;
+  double full = Loudness(samples, 2 * (first_loud + window), 2 * (first_loud + 2 * window));
+  std::size_t last_loud = frames;
+  while (last_loud > 0 && samples[2 * last_loud - 1] == 0 && samples[2 * last_loud - 2] == 0) {
+    --last_loud;
+  }
+  double half = Loudness(samples, 2 * (last_loud - 2 * window), 2 * (last_loud - window));
+  EXPECT_NEAR(full, 0.5 / std::sqrt(2.0), 0.02);
+  EXPECT_NEAR(half, full / 2, 0.02);
+  EXPECT_GT(frames - last_loud, std::size_t(kRate / 10)) << "silence after volume 0";
+}
+
+TEST_F(BassTest, MissingAndDamagedFilesAreRefused) {
+  const std::vector<char> demo = ReadBytes(kDemoMusic);
+  ASSERT_GT(demo.size(), 1000u);
+  std::mt19937 random(5);
+  std::vector<char> noise(4096);
+  for (char& byte : noise) byte = char(random());
+  const std::vector<std::pair<std::string, std::vector<char>>> files = {
+      {"empty", {}},
+      {"noise", noise},
+      {"demo cut in its signature", {demo.begin(), demo.begin() + 16}},
+      {"demo cut in its header", {demo.begin(), demo.begin() + 64}},
+  };
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("missing").c_str(), 0, 0, 0), 0u);
+  EXPECT_EQ(BASS_MusicLoad(0, Fixture("missing").c_str(), 0, 0, 5), 0u);
+  for (const auto& [name, bytes] : files) {
+    WriteBytes(Fixture("damaged"), bytes);
+    EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("damaged").c_str(), 0, 0, 0), 0u) << name;
+    EXPECT_EQ(BASS_MusicLoad(0, Fixture("damaged").c_str(), 0, 0, 5), 0u) << name;
+  }
+}
+
+// Cut further in, a file may still load with what it has; then it must play without harm.
+TEST_F(BassTest, FilesCutShortAreRefusedOrPlayWithoutHarm) {
+  const std::vector<char> demo = ReadBytes(kDemoMusic);
+  WriteSineWav(Fixture("tone.wav"), kRate, 2, 1.0, 440.0);
+  const std::vector<char> wav = ReadBytes(Fixture("tone.wav"));
+  const std::vector<std::pair<std::string, std::vector<char>>> files = {
+      {"demo cut at a third", {demo.begin(), demo.begin() + demo.size() / 3}},
+      {"demo cut at two thirds", {demo.begin(), demo.begin() + demo.size() * 2 / 3}},
+      {"wav cut after its header", {wav.begin(), wav.begin() + 50}},
+  };
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  EXPECT_TRUE(BASS_Start());
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const std::string path = Fixture(name);
+    WriteBytes(path, bytes);
+    BASS_StreamPlay(BASS_StreamCreateFile(0, path.c_str(), 0, 0, 0), 0, 4);
+    BASS_MusicPlayEx(BASS_MusicLoad(0, path.c_str(), 0, 0, 5), 0, -1, 1);
+  }
+  ASSERT_TRUE(capture_.WaitForFrames(kRate * 3 / 10));
+  EXPECT_TRUE(BASS_Free());
+}
+
+TEST(BassDevice, InitFailsPromptlyWhenTheDefaultDeviceIsMissing) {
+  AlsaCapture capture("pcm.!default { type hw card 99 }\n");
+  EXPECT_FALSE(BASS_Init(-1, kRate, 0, nullptr));
+  EXPECT_FALSE(BASS_Start());
+  EXPECT_FALSE(BASS_Free());
+}
+
+}  // namespace
