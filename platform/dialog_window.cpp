@@ -151,6 +151,13 @@ void ShowDialog(HWND dialog, HWND stackingParent) {
   if (stackingParent && XWindowOf(stackingParent))
     XSetTransientForHint(PlatformDisplay(), xWindow, XWindowOf(stackingParent));
   if (!(dialog->style & WS_SYSMENU)) LeaveOutCloseBox(dialog, xWindow);
+  if (!dialog->messageText.empty()) {
+    Display* display = PlatformDisplay();
+    XChangeProperty(display, xWindow, XInternAtom(display, "_MORVANTS_MESSAGE_TEXT", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(dialog->messageText.data()),
+                    static_cast<int>(dialog->messageText.size()));
+  }
   window->wait_for_expose();
   dialog->visible = true;
   FocusWindow(dialog);

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "platform/win32.h"
 #include "platform/x_display.h"
 #include "platform/x_window.h"
-#include "platform/win32.h"
 
 namespace {
 
@@ -48,14 +48,14 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
   if (!config) return DISP_CHANGE_BADMODE;
   int sizeCount = 0;
   XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
-  Rotation rotation;
-  SizeID current = XRRConfigCurrentConfiguration(config, &rotation);
-  XRRFreeScreenConfigInfo(config);
   int wanted = -1;
   for (int i = 0; i < sizeCount; ++i)
     if (static_cast<DWORD>(sizes[i].width) == mode.dmPelsWidth &&
         static_cast<DWORD>(sizes[i].height) == mode.dmPelsHeight)
       wanted = i;
+  Rotation rotation;
+  SizeID current = XRRConfigCurrentConfiguration(config, &rotation);
+  XRRFreeScreenConfigInfo(config);
   if (wanted < 0) return DISP_CHANGE_BADMODE;
   if (wanted == current) return DISP_CHANGE_SUCCESSFUL;
   if (!saved.changed) {

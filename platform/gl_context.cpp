@@ -13,7 +13,8 @@ HGLRC wglCreateContext(HDC dc) {
   if (!windowDc || !windowDc->config) return nullptr;
   GLXContext context = nullptr;
   bool ok = WithXErrorsTrapped([&] {
-    context = glXCreateNewContext(PlatformDisplay(), windowDc->config, GLX_RGBA_TYPE, nullptr, True);
+    context =
+        glXCreateNewContext(PlatformDisplay(), windowDc->config, GLX_RGBA_TYPE, nullptr, True);
     return context != nullptr;
   });
   if (!ok) {
@@ -33,9 +34,8 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
   WindowDc* windowDc = AsWindowDc(dc);
   if (!windowDc || !windowDc->window->xWindow) return FALSE;
   ::Window drawable = windowDc->window->xWindow;
-  return WithXErrorsTrapped([&] {
-           return glXMakeContextCurrent(display, drawable, drawable, context->context);
-         })
+  return WithXErrorsTrapped(
+             [&] { return glXMakeContextCurrent(display, drawable, drawable, context->context); })
              ? TRUE
              : FALSE;
 }
@@ -43,7 +43,8 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
 BOOL wglDeleteContext(HGLRC context) {
   Display* display = PlatformDisplay();
   if (!context || !display) return FALSE;
-  if (glXGetCurrentContext() == context->context) glXMakeContextCurrent(display, None, None, nullptr);
+  if (glXGetCurrentContext() == context->context)
+    glXMakeContextCurrent(display, None, None, nullptr);
   glXDestroyContext(display, context->context);
   delete context;
   return TRUE;

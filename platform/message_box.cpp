@@ -84,6 +84,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
   HWND box = CreateDialogRecord(caption ? caption : "Error",
                                 WS_POPUP | WS_CAPTION | DS_CENTER | (closable ? WS_SYSMENU : 0), 0,
                                 0, width, height, owner, MessageBoxProcedure);
+  box->messageText = text;
   if (hasIcon) {
     box->flWindow->begin();
     new MessageBoxIcon(kMargin, kMargin, style);

@@ -33,10 +33,9 @@ FormatTraits TraitsOf(GLXFBConfig config) {
                       ConfigAttribute(config, GLX_BLUE_SIZE);
   traits.depthBits = ConfigAttribute(config, GLX_DEPTH_SIZE);
   traits.stencilBits = ConfigAttribute(config, GLX_STENCIL_SIZE);
-  traits.accumBits = ConfigAttribute(config, GLX_ACCUM_RED_SIZE) +
-                     ConfigAttribute(config, GLX_ACCUM_GREEN_SIZE) +
-                     ConfigAttribute(config, GLX_ACCUM_BLUE_SIZE) +
-                     ConfigAttribute(config, GLX_ACCUM_ALPHA_SIZE);
+  traits.accumBits =
+      ConfigAttribute(config, GLX_ACCUM_RED_SIZE) + ConfigAttribute(config, GLX_ACCUM_GREEN_SIZE) +
+      ConfigAttribute(config, GLX_ACCUM_BLUE_SIZE) + ConfigAttribute(config, GLX_ACCUM_ALPHA_SIZE);
   traits.auxBuffers = ConfigAttribute(config, GLX_AUX_BUFFERS);
   traits.samples = ConfigAttribute(config, GLX_SAMPLES);
   traits.slow = ConfigAttribute(config, GLX_CONFIG_CAVEAT) == GLX_SLOW_CONFIG;
@@ -137,7 +136,8 @@ int DescribePixelFormat(HDC dc, int format, UINT size, PIXELFORMATDESCRIPTOR* de
   d.nSize = sizeof d;
   d.nVersion = 1;
   FormatTraits traits = TraitsOf(config);
-  d.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (traits.doubleBuffer ? PFD_DOUBLEBUFFER : 0);
+  d.dwFlags =
+      PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (traits.doubleBuffer ? PFD_DOUBLEBUFFER : 0);
   d.iPixelType = PFD_TYPE_RGBA;
   d.cColorBits = static_cast<BYTE>(traits.colourBits);
   d.cRedBits = static_cast<BYTE>(ConfigAttribute(config, GLX_RED_SIZE));

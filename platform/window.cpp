@@ -127,9 +127,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   return wasDisabled;
 }
 
-BOOL IsWindowEnabled(HWND window) {
-  return IsLiveWindow(window) && window->enabled ? TRUE : FALSE;
-}
+BOOL IsWindowEnabled(HWND window) { return IsLiveWindow(window) && window->enabled ? TRUE : FALSE; }
 
 BOOL GetClientRect(HWND window, RECT* rect) {
   if (!IsLiveWindow(window) || !rect) return FALSE;

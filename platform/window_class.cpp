@@ -1,7 +1,7 @@
+#include "platform/window_class.h"
+
 #include <map>
 #include <string>
-
-#include "platform/window_class.h"
 
 namespace {
 std::map<std::string, WNDCLASSA>& Classes() {

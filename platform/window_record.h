@@ -42,6 +42,9 @@ struct PlatformWindow {
   Fl_Widget* flWidget = nullptr;
   DLGPROC dialogProcedure = nullptr;
   std::vector<HWND> controls;
+  // A message box's text, also published on its X window (_MORVANTS_MESSAGE_TEXT) so that
+  // what the box says can be read from outside, as its FLTK drawing cannot.
+  std::string messageText;
   bool dialogEnded = false;
   INT_PTR dialogResult = 0;
 };

@@ -44,9 +44,8 @@ void ApplyPointer(HWND window) {
 void SetTitle(HWND window) {
   Display* display = PlatformDisplay();
   XStoreName(display, window->xWindow, window->title.c_str());
-  XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_NAME"),
-                  InternAtom("UTF8_STRING"), 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(window->title.data()),
+  XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_NAME"), InternAtom("UTF8_STRING"),
+                  8, PropModeReplace, reinterpret_cast<const unsigned char*>(window->title.data()),
                   static_cast<int>(window->title.size()));
 }
 
@@ -100,14 +99,14 @@ UINT VirtualKeyOf(KeySym key) {
     KeySym key;
     UINT virtualKey;
   } table[] = {
-      {XK_Escape, VK_ESCAPE}, {XK_Return, VK_RETURN},  {XK_KP_Enter, VK_RETURN},
-      {XK_space, VK_SPACE},   {XK_Tab, VK_TAB},        {XK_BackSpace, VK_BACK},
-      {XK_Left, VK_LEFT},     {XK_Right, VK_RIGHT},    {XK_Up, VK_UP},
-      {XK_Down, VK_DOWN},     {XK_Prior, VK_PRIOR},    {XK_Next, VK_NEXT},
-      {XK_Home, VK_HOME},     {XK_End, VK_END},        {XK_Insert, VK_INSERT},
-      {XK_Delete, VK_DELETE}, {XK_Shift_L, VK_SHIFT},  {XK_Shift_R, VK_SHIFT},
+      {XK_Escape, VK_ESCAPE},     {XK_Return, VK_RETURN},     {XK_KP_Enter, VK_RETURN},
+      {XK_space, VK_SPACE},       {XK_Tab, VK_TAB},           {XK_BackSpace, VK_BACK},
+      {XK_Left, VK_LEFT},         {XK_Right, VK_RIGHT},       {XK_Up, VK_UP},
+      {XK_Down, VK_DOWN},         {XK_Prior, VK_PRIOR},       {XK_Next, VK_NEXT},
+      {XK_Home, VK_HOME},         {XK_End, VK_END},           {XK_Insert, VK_INSERT},
+      {XK_Delete, VK_DELETE},     {XK_Shift_L, VK_SHIFT},     {XK_Shift_R, VK_SHIFT},
       {XK_Control_L, VK_CONTROL}, {XK_Control_R, VK_CONTROL}, {XK_Alt_L, VK_MENU},
-      {XK_Alt_R, VK_MENU},    {XK_Pause, VK_PAUSE},
+      {XK_Alt_R, VK_MENU},        {XK_Pause, VK_PAUSE},
   };
   for (const auto& entry : table)
     if (entry.key == key) return entry.virtualKey;
@@ -135,11 +134,10 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
     attributes.border_pixel = 0;
     attributes.background_pixmap = None;
     attributes.event_mask = ExposureMask | KeyPressMask | StructureNotifyMask | FocusChangeMask;
-    window->xWindow =
-        XCreateWindow(display, root, window->x, window->y, std::max(1, window->clientWidth),
-                      std::max(1, window->clientHeight), 0, visual.depth, InputOutput,
-                      visual.visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask,
-                      &attributes);
+    window->xWindow = XCreateWindow(
+        display, root, window->x, window->y, std::max(1, window->clientWidth),
+        std::max(1, window->clientHeight), 0, visual.depth, InputOutput, visual.visual,
+        CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
     if (!window->xWindow) return false;
     Atom deleteWindow = InternAtom("WM_DELETE_WINDOW");
     XSetWMProtocols(display, window->xWindow, &deleteWindow, 1);

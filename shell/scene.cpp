@@ -1,0 +1,73 @@
+#include "shell/scene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "images/texture_lists.h"
+#include "models/intro_models.h"
+#include "models/primitive_models.h"
+#include "music/music.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr float kOrthoHalfExtent = 125.0f;
+}
+
+void ResizeScene(int width, int height) {
+  // A minimised window reports no width; like a missing height it is taken as 1, which
+  // keeps the aspect and the orthographic bounds finite.
+  if (height == 0) height = 1;
+  if (width == 0) width = 1;
+  if (perspective == 1) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    gluPerspective(45.0, aspect, 1.0, 900.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+  if (perspective == 0) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    double w = width, h = height;
+    if (width <= height)
+      glOrtho(-kOrthoHalfExtent, kOrthoHalfExtent, -kOrthoHalfExtent * h / w,
+              kOrthoHalfExtent * h / w, -kOrthoHalfExtent, kOrthoHalfExtent);
+    else
+      glOrtho(-kOrthoHalfExtent * w / h, kOrthoHalfExtent * w / h, -kOrthoHalfExtent,
+              kOrthoHalfExtent, -kOrthoHalfExtent, kOrthoHalfExtent);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+}
+
+int InitScene() {
+  const GLfloat lightAmbient[] = {0.3f, 0.3f, 0.3f, 1.0f};
+  const GLfloat lightDiffuse[] = {0.7f, 0.7f, 0.7f, 1.0f};
+  const GLfloat lightPosition[] = {-50.0f, 50.0f, 100.0f, 1.0f};
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glShadeModel(GL_SMOOTH);
+  glEnable(GL_LIGHTING);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, lightDiffuse);
+  glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+
+  BuildPrimitiveModels();
+  BuildIntroModels();
+  BuildTextureLists();
+
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+  MusicInit();
+  MusicPlay("demo.mo3");
+  return 1;
+}

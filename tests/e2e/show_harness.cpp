@@ -1,0 +1,291 @@
+#include "show_harness.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string MakeTempDir(const char* prefix) {
+  std::string pattern = std::string("/tmp/") + prefix + "XXXXXX";
+  char* made = mkdtemp(pattern.data());
+  return made ? made : "";
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+bool ReadWindowInfo(Display* display, Window window, WindowInfo* info) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return false;
+  info->id = window;
+  info->viewable = attributes.map_state == IsViewable;
+  info->width = attributes.width;
+  info->height = attributes.height;
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &info->x, &info->y,
+                        &child);
+  char* name = nullptr;
+  info->title.clear();
+  if (XFetchName(display, window, &name) && name) {
+    info->title = name;
+    XFree(name);
+  }
+  XClassHint hint{};
+  info->className.clear();
+  if (XGetClassHint(display, window, &hint)) {
+    if (hint.res_class) info->className = hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  return true;
+}
+
+// Top-level windows of the client, descending through window-manager frames if any.
+void CollectWindows(Display* display, Window parent, int depth, std::vector<WindowInfo>* found) {
+  Window root, parentOut, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
+    WindowInfo info;
+    if (!ReadWindowInfo(display, children[i], &info)) continue;
+    if (!info.title.empty())
+      found->push_back(info);
+    else if (depth < 2)
+      CollectWindows(display, children[i], depth + 1, found);
+  }
+  if (children) XFree(children);
+}
+
+}  // namespace
+
+std::string SourceDir() { return MORVANTS_SOURCE_DIR; }
+
+XvfbServer::XvfbServer(const ScreenOptions& options) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(pipeFds[0]);
+    std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) +
+                         "x" + std::to_string(options.depth);
+    std::string fd = std::to_string(pipeFds[1]);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 2);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+           "tcp", options.glx ? "+extension" : "-extension", "GLX", "+extension", "RANDR",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  char number[32] = {0};
+  ssize_t got = read(pipeFds[0], number, sizeof number - 1);
+  close(pipeFds[0]);
+  if (got <= 0) return;
+  name_ = ":" + std::to_string(std::atoi(number));
+  display_ = XOpenDisplay(name_.c_str());
+  if (display_) XSetErrorHandler(IgnoreXErrors);
+}
+
+XvfbServer::~XvfbServer() {
+  if (display_) XCloseDisplay(display_);
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+Rgb Screenshot::at(int x, int y) const {
+  const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  return {p[0], p[1], p[2]};
+}
+
+int Screenshot::litPixels(int x0, int y0, int x1, int y1, int threshold) const {
+  int lit = 0;
+  for (int y = y0; y < y1 && y < height; ++y)
+    for (int x = x0; x < x1 && x < width; ++x) {
+      Rgb c = at(x, y);
+      if (std::max({c.r, c.g, c.b}) > threshold) ++lit;
+    }
+  return lit;
+}
+
+bool Screenshot::savePpm(const std::string& path) const {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << width << " " << height << "\n255\n";
+  out.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+  return static_cast<bool>(out);
+}
+
+ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDirectory)
+    : server_(server) {
+  home_ = MakeTempDir("morvants-home-");
+  std::ofstream(home_ + "/.asoundrc")
+      << "pcm.!default { type null }\nctl.!default { type hw card 0 }\n";
+  std::string directory = workingDirectory.empty() ? SourceDir() : workingDirectory;
+  pid_ = fork();
+  if (pid_ == 0) {
+    setenv("DISPLAY", server.name().c_str(), 1);
+    setenv("HOME", home_.c_str(), 1);
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+ShowProcess::~ShowProcess() {
+  if (running()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (!home_.empty()) std::system(("rm -rf '" + home_ + "'").c_str());
+}
+
+bool ShowProcess::running() {
+  if (exitCode_ || pid_ <= 0) return false;
+  int status = 0;
+  pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == pid_) {
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> ShowProcess::waitForExit(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (running() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  return exitCode_;
+}
+
+std::vector<WindowInfo> ShowProcess::viewableWindows() {
+  std::vector<WindowInfo> all, viewable;
+  Display* display = server_.display();
+  XSync(display, False);
+  CollectWindows(display, DefaultRootWindow(display), 0, &all);
+  for (const WindowInfo& info : all)
+    if (info.viewable) viewable.push_back(info);
+  return viewable;
+}
+
+std::optional<WindowInfo> ShowProcess::waitForWindow(const std::string& title,
+                                                     std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    for (const WindowInfo& info : viewableWindows())
+      if (info.title == title) {
+        std::this_thread::sleep_for(300ms);  // let it draw and take input
+        return info;
+      }
+    std::this_thread::sleep_for(50ms);
+  } while (std::chrono::steady_clock::now() < deadline && running());
+  return std::nullopt;
+}
+
+bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    bool present = false;
+    for (const WindowInfo& info : viewableWindows()) present |= info.title == title;
+    if (!present) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+int ShowProcess::runXdotool(const std::vector<std::string>& arguments) {
+  pid_t child = fork();
+  if (child == 0) {
+    setenv("DISPLAY", server_.name().c_str(), 1);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("xdotool"));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execvp("xdotool", argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ShowProcess::typeKeys(const WindowInfo& window, const std::string& keys) {
+  runXdotool({"windowfocus", "--sync", std::to_string(window.id)});
+  std::vector<std::string> arguments = {"key", "--delay", "60"};
+  std::istringstream names(keys);
+  for (std::string name; names >> name;) arguments.push_back(name);
+  runXdotool(arguments);
+}
+
+void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {
+  runXdotool({"mousemove", "--sync", std::to_string(window.x + x), std::to_string(window.y + y)});
+  runXdotool({"click", "1"});
+}
+
+void ShowProcess::requestClose(const WindowInfo& window) {
+  Display* display = server_.display();
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.id;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window.id, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+std::string ShowProcess::textProperty(const WindowInfo& window, const std::string& property) {
+  Display* display = server_.display();
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window.id, XInternAtom(display, property.c_str(), False), 0,
+                         1 << 16, False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    text.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return text;
+}
+
+Screenshot ShowProcess::screenshot() {
+  Display* display = server_.display();
+  Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  Screenshot shot;
+  shot.width = attributes.width;
+  shot.height = attributes.height;
+  XImage* image =
+      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      unsigned long pixel = XGetPixel(image, x, y);
+      unsigned char* p = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
+      p[0] = (pixel >> 16) & 0xFF;
+      p[1] = (pixel >> 8) & 0xFF;
+      p[2] = pixel & 0xFF;
+    }
+  XDestroyImage(image);
+  return shot;
+}

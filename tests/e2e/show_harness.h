@@ -1,0 +1,96 @@
+// Runs the real program in a private Xvfb server and looks at it from outside: windows by
+// title, their geometry and class, screenshots, keys typed with xdotool, close requests
+// as a window manager sends them, and the exit code.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+struct ScreenOptions {
+  int width = 1024, height = 768, depth = 24;
+  bool glx = true;
+};
+
+class XvfbServer {
+ public:
+  explicit XvfbServer(const ScreenOptions& options = {});
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  bool ok() const { return display_ != nullptr; }
+  const std::string& name() const { return name_; }  // ":N"
+  _XDisplay* display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+  _XDisplay* display_ = nullptr;
+};
+
+struct WindowInfo {
+  unsigned long id = 0;
+  std::string title;
+  std::string className;
+  int x = 0, y = 0, width = 0, height = 0;  // client area in root coordinates
+  bool viewable = false;
+};
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Screenshot {
+ public:
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  Rgb at(int x, int y) const;
+  // Number of pixels in the rectangle whose brightest channel exceeds `threshold`.
+  int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
+  bool savePpm(const std::string& path) const;
+};
+
+class ShowProcess {
+ public:
+  // Starts the program on the server's display in `workingDirectory` (the repository root
+  // when empty), with ALSA sent to a null device through a private HOME.
+  ShowProcess(const XvfbServer& server, const std::string& workingDirectory = "");
+  ~ShowProcess();
+  ShowProcess(const ShowProcess&) = delete;
+  ShowProcess& operator=(const ShowProcess&) = delete;
+
+  // The first viewable top-level window whose title equals `title`, waiting up to `timeout`.
+  std::optional<WindowInfo> waitForWindow(
+      const std::string& title, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  // True when no viewable window with this title exists within `timeout`.
+  bool waitForWindowGone(const std::string& title,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  std::vector<WindowInfo> viewableWindows();
+  // Gives the window the keyboard focus and types the xdotool key names into it.
+  void typeKeys(const WindowInfo& window, const std::string& keys);
+  void clickAt(const WindowInfo& window, int x, int y);
+  // What a window manager sends when the close box is pressed.
+  void requestClose(const WindowInfo& window);
+  Screenshot screenshot();
+  // The exit code, or nullopt when the process has not ended within `timeout`.
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  bool running();
+  // A text property of the window (for example a message box's text), empty when absent.
+  std::string textProperty(const WindowInfo& window, const std::string& property);
+
+ private:
+  const XvfbServer& server_;
+  pid_t pid_ = 0;
+  std::string home_;
+  std::optional<int> exitCode_;
+  int runXdotool(const std::vector<std::string>& arguments);
+};
+
+// The repository root, where the program finds Data/ and demo.mo3.
+std::string SourceDir();

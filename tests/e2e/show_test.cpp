@@ -1,0 +1,134 @@
+// The show itself, watched from outside: the intro's pieces on their marks, the music
+// failure box with frames going on behind it, and the whole show running to its own end.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "show_harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char kLauncherTitle[] = "My Demo Launcher! :)";
+const char kDemoTitle[] = "'MORVANTS' by :: Ondrix - Varmund:: (our 1st demo)";
+
+std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  if (!launcher) return std::nullopt;
+  show.typeKeys(*launcher, "Return");
+  return show.waitForWindow(kDemoTitle);
+}
+
+struct Quadrants {
+  int upperLeft, upperRight, lowerLeft, lowerRight;
+};
+
+Quadrants LitQuadrants(const Screenshot& shot, const WindowInfo& window) {
+  int x0 = window.x, y0 = window.y, mx = x0 + window.width / 2, my = y0 + window.height / 2;
+  int x1 = x0 + window.width, y1 = y0 + window.height;
+  return {shot.litPixels(x0, y0, mx, my), shot.litPixels(mx, y0, x1, my),
+          shot.litPixels(x0, my, mx, y1), shot.litPixels(mx, my, x1, y1)};
+}
+
+// Grey pixels (all channels close and bright) in the middle of the window: the core.
+int GreyPixelsInCentre(const Screenshot& shot, const WindowInfo& window) {
+  int grey = 0;
+  for (int y = window.y + window.height / 3; y < window.y + 2 * window.height / 3; ++y)
+    for (int x = window.x + window.width / 4; x < window.x + 3 * window.width / 4; ++x) {
+      Rgb c = shot.at(x, y);
+      if (c.r > 60 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12) ++grey;
+    }
+  return grey;
+}
+
+TEST(Intro, UpperLeftBarFirstThenTheGreyCore) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo);
+  std::this_thread::sleep_for(2s);
+  Quadrants lit = LitQuadrants(show.screenshot(), *demo);
+  EXPECT_GT(lit.upperLeft, 500);
+  EXPECT_LT(lit.upperRight, 20);
+  EXPECT_LT(lit.lowerLeft, 20);
+  EXPECT_LT(lit.lowerRight, 20);
+  EXPECT_EQ(GreyPixelsInCentre(show.screenshot(), *demo), 0);
+
+  // The core comes at 13.3 s of show time; the clock started a little after the window.
+  int mostGrey = 0;
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+       std::chrono::steady_clock::now() < deadline && mostGrey < 2000;)
+    mostGrey = std::max(mostGrey, GreyPixelsInCentre(show.screenshot(), *demo));
+  EXPECT_GE(mostGrey, 2000) << "no grey core in the centre";
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+// A working directory with the pictures but without the music.
+std::string FolderWithoutMusic() {
+  char pattern[] = "/tmp/morvants-nomusic-XXXXXX";
+  std::string folder = mkdtemp(pattern);
+  EXPECT_EQ(symlink((SourceDir() + "/Data").c_str(), (folder + "/Data").c_str()), 0);
+  return folder;
+}
+
+TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  std::string folder = FolderWithoutMusic();
+  ShowProcess show(server, folder);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo);
+  auto box = show.waitForWindow("Error");
+  ASSERT_TRUE(box) << "no report";
+  EXPECT_EQ(show.textProperty(*box, "_MORVANTS_MESSAGE_TEXT"), "Can't play the file");
+  int boxes = 0;
+  for (const WindowInfo& window : show.viewableWindows()) boxes += window.title == "Error";
+  EXPECT_EQ(boxes, 1);
+
+  // Behind the box the intro runs at time 0: only the first bar, its colour pulsing.
+  Screenshot first = show.screenshot();
+  std::this_thread::sleep_for(4500ms);
+  Screenshot later = show.screenshot();
+  Quadrants lit = LitQuadrants(later, *demo);
+  EXPECT_GT(lit.upperLeft, 500);
+  EXPECT_LT(lit.upperRight, 20) << "the clock ran behind the box";
+  EXPECT_NE(first.rgb, later.rgb) << "no frames behind the box";
+
+  show.typeKeys(*box, "Return");
+  ASSERT_TRUE(show.waitForWindowGone("Error"));
+  std::this_thread::sleep_for(11500ms);
+  lit = LitQuadrants(show.screenshot(), *demo);
+  EXPECT_GT(lit.upperRight, 500) << "the clock did not start";
+  EXPECT_GT(lit.lowerLeft, 500);
+  EXPECT_GT(lit.lowerRight, 500);
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
+  std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(WholeShow, RunsFromTheLauncherToItsOwnEnd) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo);
+  const auto screenshots = std::string(MORVANTS_BINARY_DIR) + "/whole-show-";
+  int taken = 0;
+  auto next = std::chrono::steady_clock::now();
+  while (show.running()) {
+    if (std::chrono::steady_clock::now() >= next) {
+      show.screenshot().savePpm(screenshots + std::to_string(taken++) + ".ppm");
+      next += 15s;
+    }
+    std::this_thread::sleep_for(100ms);
+    ASSERT_LT(taken, 80) << "the show did not end within 20 minutes";
+  }
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The program as a user meets it: the launcher, the demo window, the display-mode question,
+// the ways out and the reports of a failed set-up.
+#include <gtest/gtest.h>
+
+#include "show_harness.h"
+
+namespace {
+
+const char kLauncherTitle[] = "My Demo Launcher! :)";
+const char kDemoTitle[] = "'MORVANTS' by :: Ondrix - Varmund:: (our 1st demo)";
+
+// Places inside the launcher, in pixels (dialog units scaled by 3/2 across, 13/8 down).
+constexpr int kOkX = (77 + 107 / 2) * 3 / 2, kOkY = (141 + 7) * 13 / 8;
+constexpr int kFullscreenX = (24 + 6) * 3 / 2, kFullscreenY = (77 + 5) * 13 / 8;
+
+enum class LauncherAction { Return, Escape, ClickOk, FullscreenThenReturn };
+
+void Answer(ShowProcess& show, const WindowInfo& launcher, LauncherAction action) {
+  switch (action) {
+    case LauncherAction::Return:
+      show.typeKeys(launcher, "Return");
+      break;
+    case LauncherAction::Escape:
+      show.typeKeys(launcher, "Escape");
+      break;
+    case LauncherAction::ClickOk:
+      show.clickAt(launcher, kOkX, kOkY);
+      break;
+    case LauncherAction::FullscreenThenReturn:
+      show.clickAt(launcher, kFullscreenX, kFullscreenY);
+      show.typeKeys(launcher, "Return");
+      break;
+  }
+}
+
+struct LauncherCase {
+  const char* name;
+  LauncherAction action;
+  bool asksForFullScreen;
+};
+
+class LauncherWaysOut : public ::testing::TestWithParam<LauncherCase> {};
+
+// Every way out of the launcher starts the show; only the full-screen choice asks the
+// display for a mode, which a plain Xvfb refuses, so the user is asked to go windowed.
+TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  ASSERT_TRUE(launcher) << "no launcher";
+  Answer(show, *launcher, GetParam().action);
+  if (GetParam().asksForFullScreen) {
+    auto question = show.waitForWindow("Qiro GL");
+    ASSERT_TRUE(question) << "no display-mode question";
+    show.typeKeys(*question, "Return");  // Enter is Yes
+  }
+  auto demo = show.waitForWindow(kDemoTitle);
+  ASSERT_TRUE(demo) << "no demo window";
+  EXPECT_EQ(demo->className, "OpenGL");
+  EXPECT_EQ(demo->x, 0);
+  EXPECT_EQ(demo->y, 0);
+  EXPECT_EQ(demo->width, 800);
+  EXPECT_EQ(demo->height, 600);
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, LauncherWaysOut,
+                         ::testing::Values(LauncherCase{"Return", LauncherAction::Return, false},
+                                           LauncherCase{"Escape", LauncherAction::Escape, false},
+                                           LauncherCase{"ClickOk", LauncherAction::ClickOk, false},
+                                           LauncherCase{"FullscreenThenReturn",
+                                                        LauncherAction::FullscreenThenReturn,
+                                                        true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  ASSERT_TRUE(launcher);
+  Answer(show, *launcher, LauncherAction::FullscreenThenReturn);
+  auto question = show.waitForWindow("Qiro GL");
+  ASSERT_TRUE(question);
+  show.typeKeys(*question, "n");
+  auto refusal = show.waitForWindow("ERROR");
+  ASSERT_TRUE(refusal) << "no refusal box";
+  EXPECT_EQ(show.textProperty(*refusal, "_MORVANTS_MESSAGE_TEXT"), "a10!! :P");
+  show.typeKeys(*refusal, "Return");
+  EXPECT_EQ(show.waitForExit(), 0);
+  for (const WindowInfo& window : show.viewableWindows()) EXPECT_NE(window.title, kDemoTitle);
+}
+
+// Starts the show windowed and returns its demo window.
+std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  if (!launcher) return std::nullopt;
+  show.typeKeys(*launcher, "Return");
+  return show.waitForWindow(kDemoTitle);
+}
+
+TEST(DemoWindow, CloseBoxEndsTheShow) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo);
+  show.requestClose(*demo);
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+TEST(DemoWindow, KeysOtherThanEscapeDoNotEndTheShow) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo);
+  show.typeKeys(*demo, "space a Return F1");
+  EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2)));
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+// Without GLX no pixel format exists: the report waits for the user, then the program
+// ends with exit code 0 and never shows its window.
+TEST(SetUpFailure, MissingGlxIsReportedAndWaitsForTheUser) {
+  XvfbServer server(ScreenOptions{1024, 768, 24, /*glx=*/false});
+  ASSERT_TRUE(server.ok());
+  ShowProcess show(server);
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  ASSERT_TRUE(launcher);
+  show.typeKeys(*launcher, "Return");
+  auto report = show.waitForWindow("Error");
+  ASSERT_TRUE(report) << "no report";
+  EXPECT_EQ(show.textProperty(*report, "_MORVANTS_MESSAGE_TEXT"),
+            "No sha trobat un Format de pixel adequat.");
+  EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2))) << "the report did not wait";
+  show.typeKeys(*report, "Return");
+  EXPECT_EQ(show.waitForExit(), 0);
+}
+
+}  // namespace
