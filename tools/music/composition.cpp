@@ -1,32 +1,17 @@
 #include "tools/music/composition.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "tools/music/instruments.h"
 #include "tools/music/note_names.h"
+#include "tools/music/score.h"
+#include "tools/music/timeline.h"
 
 namespace {
 
-enum Channel {
-  kKickChannel,
-  kSnareChannel,
-  kHatChannel,
-  kEffectChannel,
-  kBassChannel,
-  kPadChannel,  // three channels, one per chord voice
-  kArpChannel = kPadChannel + 3,
-  kLeadChannel,
-  kEchoChannel,
-  kBellChannel,
-  kChannelCount,
-};
-
-constexpr int kBar = 16;  // rows; a row is a sixteenth note
 constexpr int kSpeed = 6;
 constexpr int kBpm = 137;  // a row lasts 0.1095 s, a bar 1.752 s
 
@@ -39,113 +24,6 @@ constexpr int kDrop = 228;
 constexpr uint8_t kSetPanning = 0x08;
 constexpr uint8_t kPortamentoUp = 0x01;
 
-struct Chord {
-  std::array<const char*, 3> pad;
-  const char* bass;
-  std::array<const char*, 4> arp;
-};
-
-const std::map<std::string, Chord>& Chords() {
-  static const std::map<std::string, Chord> chords = {
-      {"Am", {{"A3", "C4", "E4"}, "A1", {"A4", "C5", "E5", "A5"}}},
-      {"F", {{"A3", "C4", "F4"}, "F1", {"F4", "A4", "C5", "F5"}}},
-      {"C", {{"G3", "C4", "E4"}, "C2", {"G4", "C5", "E5", "G5"}}},
-      {"G", {{"G3", "B3", "D4"}, "G1", {"G4", "B4", "D5", "G5"}}},
-      {"Em", {{"G3", "B3", "E4"}, "E1", {"E4", "G4", "B4", "E5"}}},
-      {"E", {{"G#3", "B3", "E4"}, "E1", {"E4", "G#4", "B4", "E5"}}},
-      {"Dm", {{"A3", "D4", "F4"}, "D2", {"A4", "D5", "F5", "A5"}}},
-  };
-  return chords;
-}
-
-const Chord& ChordNamed(const std::string& name) { return Chords().at(name); }
-
-using Progression = std::vector<std::string>;  // one chord per bar
-
-const Progression kMain = {"Am", "F", "C", "G"};
-const Progression kTurn = {"F", "C", "G", "Am"};
-const Progression kBridge = {"F", "G", "Em", "Am", "Dm", "Em", "F", "G"};
-
-Progression Repeat(const Progression& progression, int times) {
-  Progression result;
-  for (int i = 0; i < times; ++i)
-    result.insert(result.end(), progression.begin(), progression.end());
-  return result;
-}
-
-// Melodies are written a sixteenth per token: a note name starts a note, "." holds it and
-// "-" releases it.
-const char* const kTheme[] = {
-    "E5 . . E5 . . D5 . E5 . . . G5 . E5 .", "F5 . . E5 . . C5 . . . . . A4 . C5 .",
-    "E5 . . E5 . . D5 . E5 . . . G5 . A5 .", "G5 . . . D5 . . . B4 . . . - . . .",
-    "E5 . . E5 . . D5 . E5 . . . G5 . E5 .", "F5 . . E5 . . C5 . . . A4 . C5 . D5 .",
-    "E5 . . G5 . . C6 . B5 . . . G5 . E5 .", "D5 . . . . . . . B4 . . . D5 . . .",
-    "A5 . . . G5 . . . E5 . . . C5 . D5 .",  "C5 . . . A4 . . . C5 . . . F5 . E5 .",
-    "E5 . . . G5 . . . C6 . . . B5 . A5 .",  "B5 . . . . . . . D6 . . . B5 . G5 .",
-    "E5 . . E5 . . D5 . E5 . . . G5 . E5 .", "F5 . . E5 . . C5 . . . A4 . C5 . D5 .",
-    "E5 . . G5 . . E5 . D5 . . . C5 . B4 .", "A4 . . . . . . . . . . . - . . .",
-};
-const char* const kBreakdownTune[] = {
-    "A4 . . . . . . . C5 . . . . . . .",  "E5 . . . . . . . G5 . . . E5 . . .",
-    "D5 . . . . . . . B4 . . . . . . .",  "C5 . . . B4 . . . A4 . . . . . . .",
-    "A4 . . . . . . . C5 . . . F5 . . .", "E5 . . . . . . . G5 . . . C6 . . .",
-    "B5 . . . . . . . G5 . . . D5 . . .", "E5 . . . . . . . . . . . . . . .",
-};
-const char* const kBridgeTune[] = {
-    "C5 . . . A4 . C5 . . . F5 . . . E5 .", "D5 . . . . . B4 . . . D5 . G5 . . .",
-    "G5 . . . E5 . . . B4 . . . E5 . . .",  "C5 . . . . . . . . . . . A4 . C5 .",
-    "D5 . . . F5 . . . A5 . . . F5 . D5 .", "E5 . . . G5 . . . B5 . . . G5 . E5 .",
-    "F5 . . . E5 . . . C5 . . . A4 . . .",  "B4 . . . . . . . D5 . . . G5 . . .",
-};
-const char* const kRunTune[] = {
-    "E5 . A5 . E5 . A5 . G5 . E5 . D5 . E5 .", "F5 . . . E5 . C5 . . . A4 . C5 . D5 .",
-    "E5 . G5 . E5 . G5 . C6 . B5 . G5 . E5 .", "D5 . . . . . B4 . D5 . . . G5 . . .",
-    "A5 . G5 . E5 . A5 . G5 . E5 . D5 . C5 .", "A4 . C5 . F5 . E5 . . . C5 . A4 . C5 .",
-    "E5 . . . G5 . . . C6 . . . D6 . E6 .",    "D6 . . . B5 . . . G5 . . . - . . .",
-};
-
-template <std::size_t N>
-std::vector<std::string> Bars(const char* const (&bars)[N]) {
-  return std::vector<std::string>(bars, bars + N);
-}
-
-uint8_t Note(const std::string& name) { return NoteNumber(name); }
-
-// The A minor scale, for harmonies a third under the tune.
-uint8_t ThirdBelow(uint8_t note) {
-  static const int kScale[] = {0, 2, 3, 5, 7, 8, 10};  // A B C D E F G, from A
-  int from_a = (note - 1 - 9 + 120) % 12;
-  int octave_base = note - from_a;
-  int degree = 0;
-  while (degree < 6 && kScale[degree + 1] <= from_a) ++degree;
-  int lower = degree - 2;
-  int shift = lower < 0 ? -12 : 0;
-  return static_cast<uint8_t>(octave_base + kScale[(lower + 7) % 7] + shift);
-}
-
-class Timeline {
- public:
-  Cell& At(int row, int channel) {
-    if (row >= static_cast<int>(rows_.size())) rows_.resize(row + 1);
-    return rows_[row][channel];
-  }
-
-  void Play(int row, int channel, uint8_t note, InstrumentId instrument, int volume) {
-    Cell& cell = At(row, channel);
-    cell.note = note;
-    cell.instrument = instrument;
-    cell.volume = static_cast<uint8_t>(0x10 + std::clamp(volume, 0, 64));
-  }
-
-  void Release(int row, int channel) { At(row, channel) = Cell{kNoteOff}; }
-
-  int rows() const { return static_cast<int>(rows_.size()); }
-  const std::array<Cell, kChannelCount>& Row(int row) const { return rows_[row]; }
-
- private:
-  std::vector<std::array<Cell, kChannelCount>> rows_;
-};
-
 // --- Drums -------------------------------------------------------------------------------
 
 enum class Groove { kFull, kHalfTime, kKickAndHats, kHatsOnly, kNone };
@@ -155,22 +33,22 @@ void DrumBar(Timeline& t, int start, Groove groove, bool open_hat) {
   const bool kick = groove == Groove::kFull || groove == Groove::kKickAndHats;
   for (int step = 0; step < kBar; ++step) {
     const int row = start + step;
-    if (kick && step % 4 == 0) t.Play(row, kKickChannel, Note("C4"), kKick, 60);
+    if (kick && step % 4 == 0) t.Play(row, kKickChannel, NoteNumber("C4"), kKick, 60);
     if (groove == Groove::kHalfTime && (step == 0 || step == 10)) {
-      t.Play(row, kKickChannel, Note("C4"), kKick, 60);
+      t.Play(row, kKickChannel, NoteNumber("C4"), kKick, 60);
     }
     if (groove == Groove::kFull && step % 8 == 4)
-      t.Play(row, kSnareChannel, Note("C4"), kSnare, 60);
+      t.Play(row, kSnareChannel, NoteNumber("C4"), kSnare, 60);
     if (groove == Groove::kHalfTime && step == 8)
-      t.Play(row, kSnareChannel, Note("C4"), kSnare, 60);
+      t.Play(row, kSnareChannel, NoteNumber("C4"), kSnare, 60);
     if (step % 4 == 2) {
       if (open_hat && step == 14) {
-        t.Play(row, kHatChannel, Note("C4"), kOpenHat, 32);
+        t.Play(row, kHatChannel, NoteNumber("C4"), kOpenHat, 32);
       } else {
-        t.Play(row, kHatChannel, Note("C4"), kClosedHat, 40);
+        t.Play(row, kHatChannel, NoteNumber("C4"), kClosedHat, 40);
       }
     } else if (step % 2 == 1 && groove != Groove::kHalfTime) {
-      t.Play(row, kHatChannel, Note("C4"), kClosedHat, 20);
+      t.Play(row, kHatChannel, NoteNumber("C4"), kClosedHat, 20);
     }
   }
 }
@@ -178,7 +56,7 @@ void DrumBar(Timeline& t, int start, Groove groove, bool open_hat) {
 // Snare sixteenths rising into the next phrase.
 void Fill(Timeline& t, int bar_start, int from_step) {
   for (int step = from_step; step < kBar; ++step) {
-    t.Play(bar_start + step, kSnareChannel, Note("C4"), kSnare, 36 + 4 * (step - from_step));
+    t.Play(bar_start + step, kSnareChannel, NoteNumber("C4"), kSnare, 36 + 4 * (step - from_step));
   }
 }
 
@@ -191,11 +69,11 @@ void Drums(Timeline& t, int start, int bars, Groove groove) {
 }
 
 void Crash(Timeline& t, int row, int volume) {
-  t.Play(row, kEffectChannel, Note("C4"), kCrash, volume);
+  t.Play(row, kEffectChannel, NoteNumber("C4"), kCrash, volume);
 }
 
 void Boom(Timeline& t, int row, int volume) {
-  t.Play(row, kKickChannel, Note("C4"), kBoom, volume);
+  t.Play(row, kKickChannel, NoteNumber("C4"), kBoom, volume);
 }
 
 // --- Harmony -----------------------------------------------------------------------------
@@ -206,7 +84,8 @@ void Pads(Timeline& t, int start, const Progression& chords, int volume) {
     for (int voice = 0; voice < 3; ++voice) {
       const char* note = ChordNamed(chords[bar]).pad[voice];
       if (bar > 0 && std::string(note) == ChordNamed(chords[bar - 1]).pad[voice]) continue;
-      t.Play(start + static_cast<int>(bar) * kBar, kPadChannel + voice, Note(note), kPad, volume);
+      t.Play(start + static_cast<int>(bar) * kBar, kPadChannel + voice, NoteNumber(note), kPad,
+             volume);
     }
   }
 }
@@ -221,7 +100,7 @@ void Bass(Timeline& t, int start, const Progression& chords, BassStyle style, in
   static const int kSyncopatedSteps[] = {0, 3, 6, 8, 10, 11, 14};
   for (std::size_t bar = 0; bar < chords.size(); ++bar) {
     const int bar_start = start + static_cast<int>(bar) * kBar;
-    const uint8_t root = Note(ChordNamed(chords[bar]).bass);
+    const uint8_t root = NoteNumber(ChordNamed(chords[bar]).bass);
     switch (style) {
       case BassStyle::kDriving:
         for (int step = 0; step < kBar; step += 2) {
@@ -251,7 +130,7 @@ void Arpeggio(Timeline& t, int start, const Progression& chords, const std::vect
       const int tone = figure[step % figure.size()];
       const int accent = step % 4 == 0 ? 6 : 0;
       t.Play(start + static_cast<int>(bar) * kBar + step, kArpChannel,
-             Note(chord.arp[tone]) + 12 * octave_shift, kPluck, volume + accent);
+             NoteNumber(chord.arp[tone]) + 12 * octave_shift, kPluck, volume + accent);
     }
   }
 }
@@ -266,8 +145,8 @@ enum class Shadow { kNone, kEcho, kThirdBelow };
 
 // Plays a tune on `channel`; the echo answers three sixteenths later, softer and to the
 // right, or the shadow channel sings a third under it.
-void Tune(Timeline& t, int start, const std::vector<std::string>& bars, InstrumentId instrument,
-          int channel, int volume, Shadow shadow) {
+void Tune(Timeline& t, int start, const Melody& bars, InstrumentId instrument, int channel,
+          int volume, Shadow shadow) {
   int row = start;
   for (const std::string& bar : bars) {
     std::istringstream tokens(bar);
@@ -278,7 +157,7 @@ void Tune(Timeline& t, int start, const std::vector<std::string>& bars, Instrume
         if (shadow != Shadow::kNone)
           t.Release(row + (shadow == Shadow::kEcho ? 3 : 0), kEchoChannel);
       } else if (token != ".") {
-        const uint8_t note = Note(token);
+        const uint8_t note = NoteNumber(token);
         t.Play(row, channel, note, instrument, volume);
         if (shadow == Shadow::kEcho) {
           t.Play(row + 3, kEchoChannel, note, instrument, volume * 2 / 5);
@@ -294,7 +173,7 @@ void Tune(Timeline& t, int start, const std::vector<std::string>& bars, Instrume
   }
 }
 
-void Lead(Timeline& t, int start, const std::vector<std::string>& bars, Shadow shadow) {
+void Lead(Timeline& t, int start, const Melody& bars, Shadow shadow) {
   Tune(t, start, bars, kLead, kLeadChannel, 50, shadow);
 }
 
@@ -316,12 +195,12 @@ void Intro(Timeline& t) {
     Boom(t, row, i == 0 ? 64 : 54);
     Crash(t, row, 34);
     Pads(t, row, {chords[i]}, 36);
-    t.Play(row, kBassChannel, Note(chord.bass), kBass, 30);
+    t.Play(row, kBassChannel, NoteNumber(chord.bass), kBass, 30);
     for (int step = 0, tone = 3; row + step < end - 2; step += 6, tone = (tone + 3) % 4) {
-      t.Play(row + step, kBellChannel, Note(chord.arp[tone]), kBell, 40 - step / 3);
+      t.Play(row + step, kBellChannel, NoteNumber(chord.arp[tone]), kBell, 40 - step / 3);
     }
     for (int step = 2; row + step < end; step += 2) {
-      t.Play(row + step, kArpChannel, Note(chord.arp[kRolling[(step / 2) % kRolling.size()]]),
+      t.Play(row + step, kArpChannel, NoteNumber(chord.arp[kRolling[(step / 2) % kRolling.size()]]),
              kPluck, 12 + i * 3);
     }
   }
@@ -342,17 +221,17 @@ void Build(Timeline& t, int start, const Progression& chords) {
       const int row = bar_start + step;
       if (row >= end - 2) break;
       const int volume = from_end == 1 ? 36 + 2 * step : 28 + 4 * (4 - std::min(from_end, 4));
-      t.Play(row, kSnareChannel, Note("C4"), kSnare, volume);
+      t.Play(row, kSnareChannel, NoteNumber("C4"), kSnare, volume);
     }
     if (from_end > 1) {
       for (int step = 0; step < kBar; step += 4) {
-        t.Play(bar_start + step, kKickChannel, Note("C4"), kKick, 44 + 4 * (bar % 4));
+        t.Play(bar_start + step, kKickChannel, NoteNumber("C4"), kKick, 44 + 4 * (bar % 4));
       }
     }
     Arpeggio(t, bar_start, {chords[bar]}, kClimb, 16 + 5 * bar, from_end == 1 ? 1 : 0);
   }
   const int riser_start = end - std::min(bars, 3) * kBar;
-  t.Play(riser_start, kEffectChannel, Note("C4"), kRiser, 8);
+  t.Play(riser_start, kEffectChannel, NoteNumber("C4"), kRiser, 8);
   for (int row = riser_start; row < end; ++row) {
     Cell& cell = t.At(row, kEffectChannel);
     cell.effect = kPortamentoUp;
@@ -375,13 +254,13 @@ void Theme(Timeline& t, int start, Shadow shadow, bool bell_line) {
   const Progression chords = Repeat(kMain, 4);
   Groove(t, start, chords, 14);
   Crash(t, start + 8 * kBar, 40);
-  Lead(t, start, Bars(kTheme), shadow);
+  Lead(t, start, kTheme, shadow);
   if (bell_line) {
     for (std::size_t bar = 0; bar < chords.size(); ++bar) {
       const Chord& chord = ChordNamed(chords[bar]);
       const int row = start + static_cast<int>(bar) * kBar;
-      t.Play(row, kBellChannel, Note(chord.arp[2]), kBell, 30);
-      t.Play(row + 8, kBellChannel, Note(chord.arp[1]), kBell, 24);
+      t.Play(row, kBellChannel, NoteNumber(chord.arp[2]), kBell, 30);
+      t.Play(row + 8, kBellChannel, NoteNumber(chord.arp[1]), kBell, 24);
     }
   }
 }
@@ -394,7 +273,7 @@ void Breakdown(Timeline& t, int start) {
   Crash(t, start, 36);
   Pads(t, start, chords, 34);
   Bass(t, start, chords, BassStyle::kHeld, 36);
-  Tune(t, start, Bars(kBreakdownTune), kBell, kBellChannel, 44, Shadow::kEcho);
+  Tune(t, start, kBreakdownTune, kBell, kBellChannel, 44, Shadow::kEcho);
   Drums(t, start + 4 * kBar, 4, Groove::kHatsOnly);
   Arpeggio(t, start + 4 * kBar, {"F", "C", "G", "Am"}, kRolling, 10);
 }
@@ -406,14 +285,14 @@ void Bridge(Timeline& t, int start) {
   Fill(t, start + 7 * kBar, 8);
   Bass(t, start, kBridge, BassStyle::kSyncopated, 38);
   Pads(t, start, kBridge, 22);
-  Lead(t, start, Bars(kBridgeTune), Shadow::kEcho);
+  Lead(t, start, kBridgeTune, Shadow::kEcho);
   const int second = start + 8 * kBar;
   Crash(t, second, 44);
   Drums(t, second, 8, Groove::kFull);
   Bass(t, second, kBridge, BassStyle::kDriving, 38);
   Pads(t, second, kBridge, 20);
   Arpeggio(t, second, kBridge, kRolling, 16);
-  Lead(t, second, Bars(kBridgeTune), Shadow::kThirdBelow);
+  Lead(t, second, kBridgeTune, Shadow::kThirdBelow);
 }
 
 // Beat, bass and the plucked hook alone, the chords returning halfway.
@@ -430,7 +309,7 @@ void Break(Timeline& t, int start) {
 
 void Runs(Timeline& t, int start) {
   Groove(t, start, Repeat(kMain, 2), 14);
-  Lead(t, start, Bars(kRunTune), Shadow::kEcho);
+  Lead(t, start, kRunTune, Shadow::kEcho);
 }
 
 // The beat thins out bar by bar and the chords fade, ending on the chord that leads back
@@ -449,34 +328,21 @@ void Outro(Timeline& t, int start) {
     // Strike every voice again so that each bar takes the falling level.
     for (int voice = 0; voice < 3; ++voice) {
       t.Play(start + static_cast<int>(bar) * kBar, kPadChannel + voice,
-             Note(ChordNamed(chords[bar]).pad[voice]), kPad, volume);
+             NoteNumber(ChordNamed(chords[bar]).pad[voice]), kPad, volume);
     }
   }
-  Tune(t, start + 8 * kBar, Bars(kBreakdownTune), kBell, kBellChannel, 32, Shadow::kNone);
+  Tune(t, start + 8 * kBar, kBreakdownTune, kBell, kBellChannel, 32, Shadow::kNone);
   const int end = start + static_cast<int>(chords.size()) * kBar;
   ReleasePads(t, end - 2);
   t.Release(end - 2, kBassChannel);
 }
 
-// --- Patterns ----------------------------------------------------------------------------
-
-// Cuts the timeline into patterns at the given rows (then every four bars) and plays each
-// distinct pattern once in the order.
-void CutIntoPatterns(const Timeline& t, XmModule& module) {
-  std::vector<int> cuts(std::begin(kIntroAccents), std::end(kIntroAccents));
-  cuts.push_back(kBuildStart);
-  for (int row = kDrop; row < t.rows(); row += 4 * kBar) cuts.push_back(row);
-  cuts.push_back(t.rows());
-  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-    Pattern pattern;
-    pattern.rows = cuts[i + 1] - cuts[i];
-    for (int row = cuts[i]; row < cuts[i + 1]; ++row) {
-      pattern.cells.insert(pattern.cells.end(), t.Row(row).begin(), t.Row(row).end());
-    }
-    auto same = std::find(module.patterns.begin(), module.patterns.end(), pattern);
-    module.order.push_back(static_cast<uint8_t>(same - module.patterns.begin()));
-    if (same == module.patterns.end()) module.patterns.push_back(std::move(pattern));
-  }
+// Patterns start at the intro's accents and the build, then every four bars.
+std::vector<int> PatternStarts(int rows) {
+  std::vector<int> starts(std::begin(kIntroAccents), std::end(kIntroAccents));
+  starts.push_back(kBuildStart);
+  for (int row = kDrop; row < rows; row += 4 * kBar) starts.push_back(row);
+  return starts;
 }
 
 }  // namespace
@@ -516,6 +382,6 @@ XmModule ComposeDemoMusic() {
   module.bpm = kBpm;
   module.restart = 0;
   module.instruments = MakeInstruments();
-  CutIntoPatterns(t, module);
+  CutIntoPatterns(t, PatternStarts(t.rows()), module);
   return module;
 }
