@@ -74,29 +74,59 @@ void CollectWindows(Display* display, Window parent, int depth, std::vector<Wind
 
 std::string SourceDir() { return MORVANTS_SOURCE_DIR; }
 
-XvfbServer::XvfbServer(const ScreenOptions& options) {
+namespace {
+
+// Starts Xvfb on display `number` and waits until it accepts clients. Returns its pid, or 0
+// when it did not come up (the number was taken, say).
+pid_t StartXvfb(int number, const ScreenOptions& options) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return;
-  pid_ = fork();
-  if (pid_ == 0) {
+  if (pipe(pipeFds) != 0) return 0;
+  pid_t pid = fork();
+  if (pid == 0) {
     close(pipeFds[0]);
+    std::string display = ":" + std::to_string(number);
     std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) +
                          "x" + std::to_string(options.depth);
     std::string fd = std::to_string(pipeFds[1]);
     int devNull = open("/dev/null", O_WRONLY);
     dup2(devNull, 2);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", options.glx ? "+extension" : "-extension", "GLX", "+extension", "RANDR",
-           static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+           screen.c_str(), "-nolisten", "tcp", options.glx ? "+extension" : "-extension", "GLX",
+           "+extension", "RANDR", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
-  char number[32] = {0};
-  ssize_t got = read(pipeFds[0], number, sizeof number - 1);
+  char ready[32] = {0};
+  ssize_t got = read(pipeFds[0], ready, sizeof ready - 1);  // written once it accepts clients
   close(pipeFds[0]);
-  if (got <= 0) return;
-  name_ = ":" + std::to_string(std::atoi(number));
-  display_ = XOpenDisplay(name_.c_str());
+  if (got <= 0) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return 0;
+  }
+  return pid;
+}
+
+}  // namespace
+
+// Tests run in parallel, each with its own server: every test program tries display numbers
+// of its own, and moves on when one is taken or its server does not answer.
+XvfbServer::XvfbServer(const ScreenOptions& options) {
+  for (int attempt = 0; attempt < 40 && !display_; ++attempt) {
+    int number = 100 + static_cast<int>((getpid() * 31 + attempt * 7919) % 20000);
+    pid_ = StartXvfb(number, options);
+    if (!pid_) continue;
+    name_ = ":" + std::to_string(number);
+    for (int tries = 0; tries < 50 && !display_; ++tries) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (!display_) std::this_thread::sleep_for(100ms);
+    }
+    if (!display_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+      pid_ = 0;
+    }
+  }
   if (display_) XSetErrorHandler(IgnoreXErrors);
 }
 
