@@ -74,6 +74,16 @@ void CollectWindows(Display* display, Window parent, int depth, std::vector<Wind
 
 std::string SourceDir() { return MORVANTS_SOURCE_DIR; }
 
+const char kLauncherTitle[] = "My Demo Launcher! :)";
+const char kDemoTitle[] = "'MORVANTS' by :: Ondrix - Varmund:: (our 1st demo)";
+
+std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  if (!launcher) return std::nullopt;
+  show.typeKeys(*launcher, "Return");
+  return show.waitForWindow(kDemoTitle);
+}
+
 namespace {
 
 // Starts Xvfb on display `number` and waits until it accepts clients. Returns its pid, or 0

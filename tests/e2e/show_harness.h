@@ -94,3 +94,9 @@ class ShowProcess {
 
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();
+
+extern const char kLauncherTitle[];
+extern const char kDemoTitle[];
+
+// Answers the launcher with Return and returns the demo window once it is shown.
+std::optional<WindowInfo> StartWindowed(ShowProcess& show);

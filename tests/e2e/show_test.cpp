@@ -12,16 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const char kLauncherTitle[] = "My Demo Launcher! :)";
-const char kDemoTitle[] = "'MORVANTS' by :: Ondrix - Varmund:: (our 1st demo)";
-
-std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
-  auto launcher = show.waitForWindow(kLauncherTitle);
-  if (!launcher) return std::nullopt;
-  show.typeKeys(*launcher, "Return");
-  return show.waitForWindow(kDemoTitle);
-}
-
 struct Quadrants {
   int upperLeft, upperRight, lowerLeft, lowerRight;
 };

@@ -6,9 +6,6 @@
 
 namespace {
 
-const char kLauncherTitle[] = "My Demo Launcher! :)";
-const char kDemoTitle[] = "'MORVANTS' by :: Ondrix - Varmund:: (our 1st demo)";
-
 // Places inside the launcher, in pixels (dialog units scaled by 3/2 across, 13/8 down).
 constexpr int kOkX = (77 + 107 / 2) * 3 / 2, kOkY = (141 + 7) * 13 / 8;
 constexpr int kFullscreenX = (24 + 6) * 3 / 2, kFullscreenY = (77 + 5) * 13 / 8;
@@ -91,14 +88,6 @@ TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
   show.typeKeys(*refusal, "Return");
   EXPECT_EQ(show.waitForExit(), 0);
   for (const WindowInfo& window : show.viewableWindows()) EXPECT_NE(window.title, kDemoTitle);
-}
-
-// Starts the show windowed and returns its demo window.
-std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
-  auto launcher = show.waitForWindow(kLauncherTitle);
-  if (!launcher) return std::nullopt;
-  show.typeKeys(*launcher, "Return");
-  return show.waitForWindow(kDemoTitle);
 }
 
 TEST(DemoWindow, CloseBoxEndsTheShow) {
