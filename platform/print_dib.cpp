@@ -1,0 +1,118 @@
+// Turns the rows of a device-independent bitmap into the layer's top-down RGB pixels.
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/print_records.h"
+
+namespace {
+
+// Bitmaps larger than this many pixel bytes are refused rather than allocated.
+constexpr int64_t kLargestBitmap = INT32_MAX;
+
+uint32_t Le32(const unsigned char* bytes) {
+  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (uint32_t(bytes[3]) << 24);
+}
+
+// One colour channel selected by a mask, widened to 8 bits.
+unsigned char Channel(uint32_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (!((mask >> shift) & 1)) ++shift;
+  const uint64_t top = mask >> shift;
+  return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+}
+
+struct DibLayout {
+  const BITMAPINFOHEADER& header;
+  const unsigned char* bits;
+  int64_t rowLength;
+  uint32_t masks[3];  // red, green, blue for 16- and 32-bit pixels
+  int64_t tableEntries;
+  const unsigned char* table;
+};
+
+// Red, green, blue of pixel x in a stored row.
+void DecodePixel(const DibLayout& layout, const unsigned char* row, int64_t x, unsigned char* out) {
+  const int bitCount = layout.header.biBitCount;
+  if (bitCount == 24) {
+    out[0] = row[3 * x + 2], out[1] = row[3 * x + 1], out[2] = row[3 * x];
+    return;
+  }
+  if (bitCount == 16 || bitCount == 32) {
+    const uint32_t pixel =
+        bitCount == 16 ? uint32_t(row[2 * x] | (row[2 * x + 1] << 8)) : Le32(row + 4 * x);
+    for (int c = 0; c < 3; ++c) out[c] = Channel(pixel, layout.masks[c]);
+    return;
+  }
+  const int64_t bitOffset = x * bitCount;
+  const int index = (row[bitOffset / 8] >> (8 - bitCount - bitOffset % 8)) & ((1 << bitCount) - 1);
+  if (index >= layout.tableEntries) {
+    out[0] = out[1] = out[2] = 0;  // an index past the table has no colour
+    return;
+  }
+  const unsigned char* entry = layout.table + 4 * index;
+  out[0] = entry[2], out[1] = entry[1], out[2] = entry[0];
+}
+
+bool Decodable(const BITMAPINFOHEADER& header) {
+  switch (header.biBitCount) {
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+      return header.biCompression == BI_RGB;
+    case 16:
+    case 32:
+      return header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+  if (header == nullptr || header->biWidth <= 0 || header->biHeight == 0) return nullptr;
+  const int64_t width = header->biWidth;
+  const int64_t height = std::llabs(int64_t{header->biHeight});
+  if (width * height * 3 > kLargestBitmap) return nullptr;
+  auto bitmap = std::make_unique<DibBitmap>();
+  bitmap->width = static_cast<int>(width);
+  bitmap->height = static_cast<int>(height);
+  bitmap->rgb.assign(width * height * 3, 0);
+  if (!(init & CBM_INIT)) return bitmap.release();
+  if (bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS) return nullptr;
+
+  const BITMAPINFOHEADER& format = info->bmiHeader;
+  if (format.biWidth != header->biWidth || format.biHeight != header->biHeight ||
+      format.biSize < sizeof(BITMAPINFOHEADER) || !Decodable(format)) {
+    return nullptr;
+  }
+  const unsigned char* infoBytes = reinterpret_cast<const unsigned char*>(info);
+  const bool masked = format.biCompression == BI_BITFIELDS;
+  DibLayout layout{format,
+                   static_cast<const unsigned char*>(bits),
+                   (width * format.biBitCount + 31) / 32 * 4,
+                   {0, 0, 0},
+                   0,
+                   infoBytes + format.biSize + (masked && format.biSize == 40 ? 12 : 0)};
+  if (masked) {
+    // The masks follow a 40-byte header, and sit at the same place in the longer forms.
+    for (int c = 0; c < 3; ++c) layout.masks[c] = Le32(infoBytes + 40 + 4 * c);
+  } else if (format.biBitCount == 16) {
+    layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
+  } else if (format.biBitCount == 32) {
+    layout.masks[0] = 0xFF0000, layout.masks[1] = 0xFF00, layout.masks[2] = 0xFF;
+  } else if (format.biBitCount <= 8) {
+    layout.tableEntries = format.biClrUsed != 0 ? format.biClrUsed : 1 << format.biBitCount;
+  }
+  // Bottom-up rows are stored last row first; top-down ones keep their order.
+  const bool bottomUp = format.biHeight > 0;
+  for (int64_t y = 0; y < height; ++y) {
+    const unsigned char* row = layout.bits + (bottomUp ? height - 1 - y : y) * layout.rowLength;
+    unsigned char* out = bitmap->rgb.data() + y * width * 3;
+    for (int64_t x = 0; x < width; ++x) DecodePixel(layout, row, x, out + 3 * x);
+  }
+  return bitmap.release();
+}
