@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bmp_fixture.h"
+#include "private_display.h"
 
 namespace {
 

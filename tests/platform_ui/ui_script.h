@@ -21,29 +21,10 @@
 
 #include "platform/window_record.h"
 #include "platform/x_display.h"
+#include "private_display.h"
 #include "show_harness.h"
 
 extern char** environ;
-
-// Each test program gets an X server of its own: the keyboard focus and the keys that
-// xdotool types must meet no other test's windows.
-class PrivateDisplay : public testing::Environment {
- public:
-  void SetUp() override {
-    // A server started while others start beside it is now and then unreachable at first.
-    for (int attempt = 0; attempt < 5 && !(server_ && server_->ok()); ++attempt)
-      server_ = std::make_unique<XvfbServer>();
-    ASSERT_TRUE(server_->ok());
-    setenv("DISPLAY", server_->name().c_str(), 1);
-  }
-  void TearDown() override { server_.reset(); }
-
- private:
-  std::unique_ptr<XvfbServer> server_;
-};
-
-inline testing::Environment* const privateDisplay =
-    testing::AddGlobalTestEnvironment(new PrivateDisplay);
 
 struct UiStep {
   // Arguments of one xdotool run: "%W" stands for the dialog's X window and "%C<id>" for the
