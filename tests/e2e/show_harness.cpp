@@ -163,13 +163,6 @@ int Screenshot::litPixels(int x0, int y0, int x1, int y1, int threshold) const {
   return lit;
 }
 
-bool Screenshot::savePpm(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << width << " " << height << "\n255\n";
-  out.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-  return static_cast<bool>(out);
-}
-
 ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDirectory)
     : server_(server) {
   home_ = MakeTempDir("morvants-home-");

@@ -53,7 +53,6 @@ class Screenshot {
   Rgb at(int x, int y) const;
   // Number of pixels in the rectangle whose brightest channel exceeds `threshold`.
   int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
-  bool savePpm(const std::string& path) const;
 };
 
 class ShowProcess {

@@ -101,24 +101,37 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   std::system(("rm -rf '" + folder + "'").c_str());
 }
 
-TEST(WholeShow, RunsFromTheLauncherToItsOwnEnd) {
+// Pixels of a colour family anywhere in the window.
+int PixelsWhere(const Screenshot& shot, const WindowInfo& window, bool (*matches)(Rgb)) {
+  int count = 0;
+  for (int y = window.y; y < window.y + window.height; ++y)
+    for (int x = window.x; x < window.x + window.width; ++x) count += matches(shot.at(x, y));
+  return count;
+}
+
+bool TitleMagenta(Rgb c) { return c.r > 120 && c.b > 100 && c.g < 80; }
+bool LyricsNavy(Rgb c) { return c.b > 70 && c.b > c.r + 40 && c.b > c.g + 20; }
+
+// Runs at Xvfb's full speed; the pictures of the title backdrop and of the lyrics cubes
+// must show on the way.
+TEST(WholeShow, RunsFromTheLauncherToItsOwnEndShowingThePictures) {
   XvfbServer server;
   ASSERT_TRUE(server.ok());
   ShowProcess show(server);
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
-  const auto screenshots = std::string(MORVANTS_BINARY_DIR) + "/whole-show-";
-  int taken = 0;
-  auto next = std::chrono::steady_clock::now();
+  int mostMagenta = 0, mostNavy = 0;
+  const auto deadline = std::chrono::steady_clock::now() + 20min;
   while (show.running()) {
-    if (std::chrono::steady_clock::now() >= next) {
-      show.screenshot().savePpm(screenshots + std::to_string(taken++) + ".ppm");
-      next += 15s;
-    }
-    std::this_thread::sleep_for(100ms);
-    ASSERT_LT(taken, 80) << "the show did not end within 20 minutes";
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the show did not end";
+    Screenshot shot = show.screenshot();
+    mostMagenta = std::max(mostMagenta, PixelsWhere(shot, *demo, TitleMagenta));
+    mostNavy = std::max(mostNavy, PixelsWhere(shot, *demo, LyricsNavy));
+    std::this_thread::sleep_for(1s);
   }
   EXPECT_EQ(show.waitForExit(), 0);
+  EXPECT_GT(mostMagenta, 20000) << "the title picture never showed";
+  EXPECT_GT(mostNavy, 20000) << "the lyrics pictures never showed";
 }
 
 }  // namespace

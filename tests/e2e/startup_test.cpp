@@ -50,6 +50,8 @@ TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
   if (GetParam().asksForFullScreen) {
     auto question = show.waitForWindow("Qiro GL");
     ASSERT_TRUE(question) << "no display-mode question";
+    EXPECT_EQ(show.textProperty(*question, "_MORVANTS_MESSAGE_TEXT"),
+              "Mode no soportat per la tarja\nde video. Paso a mode Finestra?");
     show.typeKeys(*question, "Return");  // Enter is Yes
   }
   auto demo = show.waitForWindow(kDemoTitle);
