@@ -62,8 +62,11 @@ bool BmpHasMasks(const BITMAPINFOHEADER& header) { return header.biCompression =
 int64_t BmpWrittenTableEntries(const BITMAPINFOHEADER& header) {
   if (header.biCompression > BI_BITFIELDS) return 0;
   if (header.biClrUsed != 0) return header.biClrUsed;
-  const bool paletted = header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4 ||
-                        (header.biCompression == BI_RGB && header.biBitCount <= 8);
+  // Only images of at most 8 bits per pixel carry a full table; a larger count, which the
+  // header's checks refuse anyway, must not size one.
+  const bool paletted =
+      header.biBitCount <= 8 && (header.biCompression == BI_RLE8 ||
+                                 header.biCompression == BI_RLE4 || header.biCompression == BI_RGB);
   return paletted ? int64_t{1} << header.biBitCount : 0;
 }
 

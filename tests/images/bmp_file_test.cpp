@@ -125,6 +125,17 @@ const HostileCase kHostileCases[] = {
     {"bit count 0", With([](BmpSpec& s) { s.bitCount = 0; }), 0},
     {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), 0},
     {"bit count 64", With([](BmpSpec& s) { s.bitCount = 64; }), 0},
+    // A run-length header's table size follows its bit count, so that count is judged first.
+    {"run-length bit count 64", With([](BmpSpec& s) {
+       s.compression = BI_RLE8;
+       s.bitCount = 64;
+     }),
+     0},
+    {"run-length bit count 61", With([](BmpSpec& s) {
+       s.compression = BI_RLE8;
+       s.bitCount = 61;
+     }),
+     0},
     {"rows past 2^31 bytes", With([](BmpSpec& s) {
        s.width = 0x7FFFFFFF;
        s.height = 0x7FFFFFFF;
