@@ -79,6 +79,10 @@ class StreamSource : public Source {
 
 }  // namespace
 
+// Rates above what any recording uses are refused: resampling one of them down would read
+// the file over and over for every block of output.
+constexpr int kHighestSampleRate = 768000;
+
 std::unique_ptr<Source> OpenStreamSource(const char* path, unsigned rate) {
   // Opened through a descriptor so that libsndfile judges the content alone and never
   // falls back on the file name's extension. The descriptor stays ours to close.
@@ -86,7 +90,8 @@ std::unique_ptr<Source> OpenStreamSource(const char* path, unsigned rate) {
   if (descriptor < 0) return nullptr;
   SF_INFO info = {};
   SNDFILE* file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
-  if (file && info.frames > 0 && info.channels > 0 && info.samplerate > 0) {
+  if (file && info.frames > 0 && info.channels > 0 && info.samplerate > 0 &&
+      info.samplerate <= kHighestSampleRate) {
     return std::make_unique<StreamSource>(descriptor, file, info, rate);
   }
   if (file) sf_close(file);

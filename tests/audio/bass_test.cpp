@@ -162,6 +162,11 @@ TEST_F(BassTest, MissingAndDamagedFilesAreRefused) {
     EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("damaged").c_str(), 0, 0, 0), 0u) << name;
     EXPECT_EQ(BASS_MusicLoad(0, Fixture("damaged").c_str(), 0, 0, 5), 0u) << name;
   }
+  // A well-formed file claiming a rate no audio has would make every output block read the
+  // whole file millions of times over.
+  WriteSineWav(Fixture("absurd-rate.wav"), 2000000000, 1, 1e-9, 440.0);
+  ASSERT_GT(ReadBytes(Fixture("absurd-rate.wav")).size(), 44u);
+  EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("absurd-rate.wav").c_str(), 0, 0, 0), 0u);
 }
 
 // Cut further in, a file may still load with what it has; then it must play without harm.
