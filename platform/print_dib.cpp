@@ -19,7 +19,7 @@ unsigned char Channel(uint32_t pixel, uint32_t mask) {
   int shift = 0;
   while (!((mask >> shift) & 1)) ++shift;
   const uint64_t top = mask >> shift;
-  return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+  return static_cast<unsigned char>(uint64_t{(pixel & mask) >> shift} * 255 / top);
 }
 
 struct DibLayout {
@@ -76,7 +76,7 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
   if (header == nullptr || header->biWidth <= 0 || header->biHeight == 0) return nullptr;
   const int64_t width = header->biWidth;
   const int64_t height = std::llabs(int64_t{header->biHeight});
-  if (width * height * 3 > kLargestBitmap) return nullptr;
+  if (width > kLargestBitmap / 3 / height) return nullptr;  // width * height * 3 would not fit
   auto bitmap = std::make_unique<DibBitmap>();
   bitmap->width = static_cast<int>(width);
   bitmap->height = static_cast<int>(height);
