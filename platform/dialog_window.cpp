@@ -172,24 +172,15 @@ void DestroyDialog(HWND dialog) {
 
 HWND CreateDialogRecord(const char* caption, DWORD style, int x, int y, int width, int height,
                         HWND owner, DLGPROC dialogProcedure) {
-  HWND dialog = new PlatformWindow;
-  dialog->kind = PlatformWindow::Kind::Dialog;
-  dialog->procedure = DefaultDialogProcedure;
-  dialog->dialogProcedure = dialogProcedure;
-  dialog->className = "#32770";
-  dialog->title = caption ? caption : "";
-  dialog->style = style;
-  dialog->owner = owner;
   if (style & DS_CENTER) {
     int screenX, screenY, screenWidth, screenHeight;
     Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, 0);
     x = screenX + (screenWidth - width) / 2;
     y = screenY + (screenHeight - height) / 2;
   }
-  dialog->x = x;
-  dialog->y = y;
-  dialog->clientWidth = width;
-  dialog->clientHeight = height;
+  HWND dialog = NewWindowRecord(PlatformWindow::Kind::Dialog, DefaultDialogProcedure, "#32770",
+                                caption, style, owner, x, y, width, height);
+  dialog->dialogProcedure = dialogProcedure;
 
   auto* window = new DialogWindow(dialog, x, y, width, height);
   window->copy_label(dialog->title.c_str());
@@ -207,18 +198,9 @@ HWND CreateDialogRecord(const char* caption, DWORD style, int x, int y, int widt
 
 HWND AddDialogControl(HWND dialog, const char* className, int id, const char* text, DWORD style,
                       int x, int y, int width, int height) {
-  HWND control = new PlatformWindow;
-  control->kind = PlatformWindow::Kind::Control;
-  control->procedure = DefWindowProcA;
-  control->className = className;
-  control->title = text ? text : "";
-  control->style = style;
-  control->owner = dialog;
+  HWND control = NewWindowRecord(PlatformWindow::Kind::Control, DefWindowProcA, className, text,
+                                 style, dialog, x, y, width, height);
   control->controlId = id;
-  control->x = x;
-  control->y = y;
-  control->clientWidth = width;
-  control->clientHeight = height;
   control->visible = (style & WS_VISIBLE) != 0;
   dialog->flWindow->begin();
   CreateControlWidget(control, x, y, width, height);

@@ -41,19 +41,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
                      int width, int height, HWND parent, HMENU, HINSTANCE, void*) {
   const WNDCLASSA* windowClass = FindWindowClass(className);
   if (!windowClass || !PlatformDisplay()) return nullptr;
-  HWND window = new PlatformWindow;
-  window->procedure = windowClass->lpfnWndProc;
-  window->className = className;
-  window->title = title ? title : "";
-  window->style = style;
-  window->exStyle = exStyle;
-  window->owner = parent;
   // The window manager's frame lies outside the X window, so the outer size asked for is
   // the client size (see AdjustWindowRectEx).
-  window->x = x;
-  window->y = y;
-  window->clientWidth = width;
-  window->clientHeight = height;
+  HWND window = NewWindowRecord(PlatformWindow::Kind::TopLevel, windowClass->lpfnWndProc, className,
+                                title, style, parent, x, y, width, height);
+  window->exStyle = exStyle;
   AddWindowRecord(window);
 
   if (SendMessageA(window, WM_CREATE, 0, 0) == -1) {

@@ -49,6 +49,11 @@ struct PlatformWindow {
   INT_PTR dialogResult = 0;
 };
 
+// A new record of the given kind with its name, style, owner and client area (x and y are
+// the client area's position); not registered yet.
+HWND NewWindowRecord(PlatformWindow::Kind kind, WNDPROC procedure, const char* className,
+                     const char* title, DWORD style, HWND owner, int x, int y, int width,
+                     int height);
 // Registers a record made by the layer (top-level windows, dialogs, controls).
 void AddWindowRecord(HWND window);
 // True while the handle names a window that has not been destroyed.

@@ -9,6 +9,23 @@ std::vector<HWND>& Registry() {
 }
 }  // namespace
 
+HWND NewWindowRecord(PlatformWindow::Kind kind, WNDPROC procedure, const char* className,
+                     const char* title, DWORD style, HWND owner, int x, int y, int width,
+                     int height) {
+  HWND window = new PlatformWindow;
+  window->kind = kind;
+  window->procedure = procedure;
+  window->className = className;
+  window->title = title ? title : "";
+  window->style = style;
+  window->owner = owner;
+  window->x = x;
+  window->y = y;
+  window->clientWidth = width;
+  window->clientHeight = height;
+  return window;
+}
+
 void AddWindowRecord(HWND window) { Registry().push_back(window); }
 
 bool IsLiveWindow(HWND window) {

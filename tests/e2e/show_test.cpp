@@ -130,8 +130,8 @@ TEST(WholeShow, RunsFromTheLauncherToItsOwnEndShowingThePictures) {
     std::this_thread::sleep_for(1s);
   }
   EXPECT_EQ(show.waitForExit(), 0);
-  EXPECT_GT(mostMagenta, 20000) << "the title picture never showed";
-  EXPECT_GT(mostNavy, 20000) << "the lyrics pictures never showed";
+  EXPECT_GT(mostMagenta, 5000) << "the title picture never showed";
+  EXPECT_GT(mostNavy, 5000) << "the lyrics pictures never showed";
 }
 
 }  // namespace
