@@ -99,3 +99,10 @@ extern const char kDemoTitle[];
 
 // Answers the launcher with Return and returns the demo window once it is shown.
 std::optional<WindowInfo> StartWindowed(ShowProcess& show);
+
+// The program started windowed on a server of its own, from the repository root.
+struct WindowedShow {
+  XvfbServer server;
+  ShowProcess show{server};
+  std::optional<WindowInfo> demo = StartWindowed(show);
+};

@@ -35,11 +35,11 @@ int GreyPixelsInCentre(const Screenshot& shot, const WindowInfo& window) {
 }
 
 TEST(Intro, UpperLeftBarFirstThenTheGreyCore) {
-  XvfbServer server;
-  ASSERT_TRUE(server.ok());
-  ShowProcess show(server);
-  auto demo = StartWindowed(show);
-  ASSERT_TRUE(demo);
+  WindowedShow run;
+  ASSERT_TRUE(run.server.ok());
+  ASSERT_TRUE(run.demo);
+  ShowProcess& show = run.show;
+  const std::optional<WindowInfo>& demo = run.demo;
   std::this_thread::sleep_for(2s);
   Quadrants lit = LitQuadrants(show.screenshot(), *demo);
   EXPECT_GT(lit.upperLeft, 500);
@@ -115,11 +115,11 @@ bool LyricsNavy(Rgb c) { return c.b > 70 && c.b > c.r + 40 && c.b > c.g + 20; }
 // Runs at Xvfb's full speed; the pictures of the title backdrop and of the lyrics cubes
 // must show on the way.
 TEST(WholeShow, RunsFromTheLauncherToItsOwnEndShowingThePictures) {
-  XvfbServer server;
-  ASSERT_TRUE(server.ok());
-  ShowProcess show(server);
-  auto demo = StartWindowed(show);
-  ASSERT_TRUE(demo);
+  WindowedShow run;
+  ASSERT_TRUE(run.server.ok());
+  ASSERT_TRUE(run.demo);
+  ShowProcess& show = run.show;
+  const std::optional<WindowInfo>& demo = run.demo;
   int mostMagenta = 0, mostNavy = 0;
   const auto deadline = std::chrono::steady_clock::now() + 20min;
   while (show.running()) {

@@ -93,21 +93,21 @@ TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
 }
 
 TEST(DemoWindow, CloseBoxEndsTheShow) {
-  XvfbServer server;
-  ASSERT_TRUE(server.ok());
-  ShowProcess show(server);
-  auto demo = StartWindowed(show);
-  ASSERT_TRUE(demo);
+  WindowedShow run;
+  ASSERT_TRUE(run.server.ok());
+  ASSERT_TRUE(run.demo);
+  ShowProcess& show = run.show;
+  const std::optional<WindowInfo>& demo = run.demo;
   show.requestClose(*demo);
   EXPECT_EQ(show.waitForExit(), 0);
 }
 
 TEST(DemoWindow, KeysOtherThanEscapeDoNotEndTheShow) {
-  XvfbServer server;
-  ASSERT_TRUE(server.ok());
-  ShowProcess show(server);
-  auto demo = StartWindowed(show);
-  ASSERT_TRUE(demo);
+  WindowedShow run;
+  ASSERT_TRUE(run.server.ok());
+  ASSERT_TRUE(run.demo);
+  ShowProcess& show = run.show;
+  const std::optional<WindowInfo>& demo = run.demo;
   show.typeKeys(*demo, "space a Return F1");
   EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2)));
   show.typeKeys(*demo, "Escape");
