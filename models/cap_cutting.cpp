@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "models/cap_ring.h"
 #include "models/extrusion.h"
 #include "models/planar_geometry.h"
 
 namespace {
-
-struct RingEntry {
-  int id;  // stable across cuts, for the ear list
-  PointTenths at;
-};
-using Ring = std::vector<RingEntry>;
-
-size_t Next(const Ring& ring, size_t i) { return (i + 1) % ring.size(); }
-size_t Prev(const Ring& ring, size_t i) { return (i + ring.size() - 1) % ring.size(); }
-
-std::string Describe(const PointTenths& p) {
-  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") tenths";
-}
 
 std::string CheckLoops(const ExtrusionPiece& piece) {
   if (piece.outline.size() < 3) return "an outline has fewer than three points";
@@ -33,60 +21,6 @@ std::string CheckLoops(const ExtrusionPiece& piece) {
     }
   }
   return {};
-}
-
-// The segment ring[r] - hole[h] crosses or touches no edge away from its own two ends and
-// leaves both ends into the solid.
-bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
-          const std::vector<OutlineLoop>& otherHoles) {
-  const PointTenths a = ring[r].at, b = hole[h];
-  auto blocks = [&](const PointTenths& e1, const PointTenths& e2) {
-    if (e1 == a || e2 == a || e1 == b || e2 == b) return false;  // meets only at an end
-    return SegmentsTouch(a, b, e1, e2);
-  };
-  for (size_t i = 0; i < ring.size(); ++i) {
-    if (blocks(ring[i].at, ring[Next(ring, i)].at)) return false;
-  }
-  auto loopBlocks = [&](const OutlineLoop& loop) {
-    for (size_t i = 0; i < loop.size(); ++i) {
-      if (blocks(loop[i], loop[(i + 1) % loop.size()])) return true;
-    }
-    return false;
-  };
-  if (loopBlocks(hole)) return false;
-  for (const OutlineLoop& other : otherHoles) {
-    if (loopBlocks(other)) return false;
-  }
-  const size_t n = hole.size();
-  return StrictlyInsideCorner(a, ring[Next(ring, r)].at, ring[Prev(ring, r)].at, b) &&
-         StrictlyInsideCorner(b, hole[(h + 1) % n], hole[(h + n - 1) % n], a);
-}
-
-// Splices `hole` into the ring right after the ring point that sees the hole point nearest
-// the ring's first point; the two ends of the bridge then stand twice in the ring.
-std::string JoinHole(Ring& ring, const OutlineLoop& hole,
-                     const std::vector<OutlineLoop>& otherHoles, int& nextId) {
-  const PointTenths anchor = ring[0].at;
-  auto squaredDistance = [&anchor](const PointTenths& p) {
-    const int64_t dx = p.x - anchor.x, dy = p.y - anchor.y;
-    return dx * dx + dy * dy;
-  };
-  size_t h = 0;
-  for (size_t i = 1; i < hole.size(); ++i) {
-    if (squaredDistance(hole[i]) < squaredDistance(hole[h])) h = i;
-  }
-  for (size_t r = 0; r < ring.size(); ++r) {
-    if (!Sees(ring, r, hole, h, otherHoles)) continue;
-    Ring spliced(ring.begin(), ring.begin() + static_cast<long>(r) + 1);
-    for (size_t k = 0; k <= hole.size(); ++k) {
-      spliced.push_back({nextId++, hole[(h + k) % hole.size()]});
-    }
-    spliced.push_back({nextId++, ring[r].at});
-    spliced.insert(spliced.end(), ring.begin() + static_cast<long>(r) + 1, ring.end());
-    ring = std::move(spliced);
-    return {};
-  }
-  return "no point of the outline sees the hole point " + Describe(hole[h]);
 }
 
 class EarClipper {
@@ -186,6 +120,14 @@ class EarClipper {
   std::vector<int> earList_;
 };
 
+std::string BuildRing(const ExtrusionPiece& piece, BridgeRule bridge, Ring& ring) {
+  switch (bridge) {
+    case BridgeRule::kNearestHolePoint:
+      return BridgeNearestHolePoint(piece, ring);
+  }
+  return "unknown bridge rule";
+}
+
 CapCut StoredCap(const ExtrusionPiece& piece) {
   std::vector<PointTenths> points = piece.outline;
   for (const OutlineLoop& hole : piece.holes) points.insert(points.end(), hole.begin(), hole.end());
@@ -212,14 +154,8 @@ CapCut CutCap(const ExtrusionPiece& piece, const ExtrusionRules& rules) {
   if (!piece.storedCap.empty()) return StoredCap(piece);
 
   Ring ring;
-  int nextId = 0;
-  for (const PointTenths& p : piece.outline) ring.push_back({nextId++, p});
-  for (size_t h = 0; h < piece.holes.size(); ++h) {
-    const std::vector<OutlineLoop> later(piece.holes.begin() + static_cast<long>(h) + 1,
-                                         piece.holes.end());
-    cut.error = JoinHole(ring, piece.holes[h], later, nextId);
-    if (!cut.error.empty()) return cut;
-  }
+  cut.error = BuildRing(piece, rules.bridge, ring);
+  if (!cut.error.empty()) return cut;
   cut.error = EarClipper(std::move(ring), rules).Run(cut.triangles);
   return cut;
 }

@@ -1,0 +1,28 @@
+// The single loop a cap is cut from: a piece's outline with its holes bridged in. Each way
+// of bridging lives in a file of its own and builds the ring from a piece whose loops have
+// already been checked (outline counter-clockwise, holes clockwise).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "models/extrusion.h"
+
+struct RingEntry {
+  int id;  // stable across cuts, for the ear list
+  PointTenths at;
+};
+using Ring = std::vector<RingEntry>;
+
+inline size_t Next(const Ring& ring, size_t i) { return (i + 1) % ring.size(); }
+inline size_t Prev(const Ring& ring, size_t i) { return (i + ring.size() - 1) % ring.size(); }
+
+std::string Describe(const PointTenths& p);
+
+// The segment ring[r] - hole[h] crosses or touches no edge away from its own two ends and
+// leaves both ends into the solid.
+bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
+          const std::vector<OutlineLoop>& otherHoles);
+
+// The ring of a piece whose holes are joined by the nearest-hole-point rule.
+std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
