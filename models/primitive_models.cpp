@@ -7,36 +7,13 @@
 
 #include "models/mesh_emit.h"
 #include "models/normal_rule.h"
+#include "models/tenths.h"
 
 int listCube = 0;
 int listBackdrop = 0;
 int listBall = 0;
 
 namespace {
-
-// Every stored number is a whole count of tenths.
-struct Corner {
-  int u, v;  // texture coordinate
-  Vec3Tenths position;
-};
-
-struct Primitive {
-  Vec3Tenths normal;
-  Corner corners[4];
-};
-
-void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,
-                         const std::vector<Primitive>& primitives) {
-  CompileList(name, mode, [&] {
-    for (const Primitive& primitive : primitives) {
-      EmitNormal(primitive.normal);
-      for (int i = 0; i < cornersPerPrimitive; ++i) {
-        EmitTexCoord(primitive.corners[i].u, primitive.corners[i].v);
-        EmitVertex(primitive.corners[i].position);
-      }
-    }
-  });
-}
 
 // --- Cube -------------------------------------------------------------------------------
 
@@ -61,12 +38,12 @@ constexpr CubeFace kCubeFaces[] = {
 // clang-format on
 
 // One projection along y for every face: u follows x and v follows z across the cube.
-Corner CubeCorner(const int (&q)[3]) {
+TexturedCorner CubeCorner(const int (&q)[3]) {
   return {(q[0] + kHalf) / 100, (q[2] + kHalf) / 100, {q[0], q[1], q[2]}};
 }
 
-std::vector<Primitive> CubePrimitives() {
-  std::vector<Primitive> primitives;
+TexturedMesh CubePrimitives() {
+  TexturedMesh primitives;
   for (const CubeFace& f : kCubeFaces) {
     const auto& n = f.normal;
     const Vec3Tenths normal{n[0], n[1], n[2]};
@@ -81,7 +58,7 @@ std::vector<Primitive> CubePrimitives() {
 // The back quad mirrors u so that each side, seen from its own side, shows the image the
 // same way round.
 // clang-format off
-const std::vector<Primitive> kBackdrop = {
+const TexturedMesh kBackdrop = {
     {{0, 0, 10},  {{0, 0, {-1500, -1500, -500}}, {10, 0, {1500, -1500, -500}},
                    {10, 10, {1500, 1500, -500}}, {0, 10, {-1500, 1500, -500}}}},
     {{0, 0, -10}, {{10, 0, {-1500, -1500, -510}}, {10, 10, {-1500, 1500, -510}},
@@ -105,12 +82,10 @@ constexpr int kOddRingMeridians[] = {20, 22, 26};
 constexpr int kOddRingV = 3;
 constexpr int kPoleU = 10;
 
-int RoundToTenths(double value) { return static_cast<int>(std::lround(value * 10.0)); }
-
-Corner BallVertex(int ring, int meridian) {
+TexturedCorner BallVertex(int ring, int meridian) {
   const double step = 11.25 * M_PI / 180.0;
   const double theta = ring * step, phi = (meridian % kMeridians) * step;
-  Corner c;
+  TexturedCorner c;
   c.position = {RoundToTenths(-kBallRadius * std::sin(theta) * std::sin(phi)),
                 RoundToTenths(-kBallRadius * std::cos(theta)),
                 RoundToTenths(kBallRadius * std::sin(theta) * std::cos(phi))};
@@ -128,28 +103,24 @@ Corner BallVertex(int ring, int meridian) {
   return c;
 }
 
-// The normal comes from the rounded corners, not from the sphere they were taken from.
-Primitive FlatTriangle(const Corner& a, const Corner& b, const Corner& c) {
-  return {NormalRule(a.position, b.position, c.position), {a, b, c}};
-}
-
-std::vector<Primitive> BallPrimitives() {
-  const Corner south = BallVertex(0, 0), north = BallVertex(kLatitudeSteps, 0);
-  std::vector<Primitive> primitives;
+// Normals come from the rounded corners, not from the sphere they were taken from.
+TexturedMesh BallPrimitives() {
+  const TexturedCorner south = BallVertex(0, 0), north = BallVertex(kLatitudeSteps, 0);
+  TexturedMesh primitives;
   for (int j = 0; j < kMeridians; ++j) {
-    primitives.push_back(FlatTriangle(south, BallVertex(1, j), BallVertex(1, j + 1)));
+    primitives.push_back(RuledTriangle(south, BallVertex(1, j), BallVertex(1, j + 1)));
   }
   for (int i = 1; i < kLatitudeSteps - 1; ++i) {
     for (int j = 0; j < kMeridians; ++j) {
-      const Corner here = BallVertex(i, j), above = BallVertex(i + 1, j);
-      const Corner aboveNext = BallVertex(i + 1, j + 1), next = BallVertex(i, j + 1);
-      primitives.push_back(FlatTriangle(here, above, aboveNext));
-      primitives.push_back(FlatTriangle(here, aboveNext, next));
+      const TexturedCorner here = BallVertex(i, j), above = BallVertex(i + 1, j);
+      const TexturedCorner aboveNext = BallVertex(i + 1, j + 1), next = BallVertex(i, j + 1);
+      primitives.push_back(RuledTriangle(here, above, aboveNext));
+      primitives.push_back(RuledTriangle(here, aboveNext, next));
     }
   }
   for (int j = 0; j < kMeridians; ++j) {
     const int top = kLatitudeSteps - 1;
-    primitives.push_back(FlatTriangle(north, BallVertex(top, j + 1), BallVertex(top, j)));
+    primitives.push_back(RuledTriangle(north, BallVertex(top, j + 1), BallVertex(top, j)));
   }
   return primitives;
 }
