@@ -2,12 +2,10 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <vector>
 
+#include "models/lat_long_sphere.h"
 #include "models/mesh_emit.h"
-#include "models/normal_rule.h"
-#include "models/tenths.h"
 
 int listCube = 0;
 int listBackdrop = 0;
@@ -68,61 +66,28 @@ const TexturedMesh kBackdrop = {
 
 // --- Ball -------------------------------------------------------------------------------
 
-constexpr int kMeridians = 32;
-constexpr int kLatitudeSteps = 16;
-constexpr double kBallRadius = 40.0;
+constexpr LatLongSphere kBall = {0, 0, 0, 40, 16, 32};
 
-// Texture coordinates belong to the grid vertex, in tenths: u by meridian, v by ring.
-constexpr int kMeridianU[kMeridians] = {10, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
-                                        5,  5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10};
-constexpr int kRingV[kLatitudeSteps + 1] = {10, 9, 9, 8, 8, 7, 6, 6, 5, 4, 4, 3, 2, 2, 1, 1, 0};
-// Three vertices of ring 12 carry the v of ring 11 instead of their own.
+// Texture coordinates belong to the grid point, in tenths: u by meridian, v by ring.
+constexpr int kMeridianU[kBall.meridians] = {10, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
+                                             5,  5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10};
+constexpr int kRingV[kBall.latitudeSteps + 1] = {10, 9, 9, 8, 8, 7, 6, 6, 5,
+                                                 4,  4, 3, 2, 2, 1, 1, 0};
+// Three points of ring 12 carry the v of ring 11 instead of their own.
 constexpr int kOddRing = 12;
 constexpr int kOddRingMeridians[] = {20, 22, 26};
 constexpr int kOddRingV = 3;
 constexpr int kPoleU = 10;
 
-TexturedCorner BallVertex(int ring, int meridian) {
-  const double step = 11.25 * M_PI / 180.0;
-  const double theta = ring * step, phi = (meridian % kMeridians) * step;
-  TexturedCorner c;
-  c.position = {RoundToTenths(-kBallRadius * std::sin(theta) * std::sin(phi)),
-                RoundToTenths(-kBallRadius * std::cos(theta)),
-                RoundToTenths(kBallRadius * std::sin(theta) * std::cos(phi))};
-  if (ring == 0 || ring == kLatitudeSteps) {
-    c.u = kPoleU;
-  } else {
-    c.u = kMeridianU[meridian % kMeridians];
-  }
-  c.v = kRingV[ring];
+TexCoordTenths BallTexture(int ring, int meridian) {
+  const bool pole = ring == 0 || ring == kBall.latitudeSteps;
+  TexCoordTenths uv{pole ? kPoleU : kMeridianU[meridian], kRingV[ring]};
   if (ring == kOddRing) {
     for (int odd : kOddRingMeridians) {
-      if (meridian % kMeridians == odd) c.v = kOddRingV;
+      if (meridian == odd) uv.v = kOddRingV;
     }
   }
-  return c;
-}
-
-// Normals come from the rounded corners, not from the sphere they were taken from.
-TexturedMesh BallPrimitives() {
-  const TexturedCorner south = BallVertex(0, 0), north = BallVertex(kLatitudeSteps, 0);
-  TexturedMesh primitives;
-  for (int j = 0; j < kMeridians; ++j) {
-    primitives.push_back(RuledTriangle(south, BallVertex(1, j), BallVertex(1, j + 1)));
-  }
-  for (int i = 1; i < kLatitudeSteps - 1; ++i) {
-    for (int j = 0; j < kMeridians; ++j) {
-      const TexturedCorner here = BallVertex(i, j), above = BallVertex(i + 1, j);
-      const TexturedCorner aboveNext = BallVertex(i + 1, j + 1), next = BallVertex(i, j + 1);
-      primitives.push_back(RuledTriangle(here, above, aboveNext));
-      primitives.push_back(RuledTriangle(here, aboveNext, next));
-    }
-  }
-  for (int j = 0; j < kMeridians; ++j) {
-    const int top = kLatitudeSteps - 1;
-    primitives.push_back(RuledTriangle(north, BallVertex(top, j + 1), BallVertex(top, j)));
-  }
-  return primitives;
+  return uv;
 }
 
 }  // namespace
@@ -130,5 +95,5 @@ TexturedMesh BallPrimitives() {
 void BuildPrimitiveModels() {
   CompileTexturedList(listCube, GL_TRIANGLES, 3, CubePrimitives());
   CompileTexturedList(listBackdrop, GL_QUADS, 4, kBackdrop);
-  CompileTexturedList(listBall, GL_TRIANGLES, 3, BallPrimitives());
+  CompileTexturedList(listBall, GL_TRIANGLES, 3, LatLongSphereMesh(kBall, BallTexture));
 }
