@@ -6,6 +6,7 @@
 #include "images/texture_lists.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
+#include "models/prop_models.h"
 #include "music/music.h"
 #include "shell/settings.h"
 
@@ -63,6 +64,7 @@ int InitScene() {
 
   BuildPrimitiveModels();
   BuildIntroModels();
+  BuildPropModels();
   BuildTextureLists();
 
   glEnable(GL_TEXTURE_2D);
