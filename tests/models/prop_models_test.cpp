@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gl_test_context.h"
+#include "models/glyph_models.h"
 #include "models/intro_models.h"
 #include "models/mesh_emit.h"
 #include "models/primitive_models.h"
@@ -25,6 +26,7 @@ class PropModelsGl : public testing::Test {
     context_ = new GlTestContext();
     if (!context_->ok()) return;
     BuildPrimitiveModels();
+    BuildGlyphModels();
     BuildIntroModels();
     glClearColor(0.25f, 0.5f, 0.75f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -66,6 +68,7 @@ std::vector<PropList> PropLists() {
 }
 
 TEST_F(PropModelsGl, ListsFollowTheIntroListsAndBuildingDrawsNothing) {
+  EXPECT_EQ(listPropRoom, 54);  // three primitives, 45 glyphs and five intro lists before it
   EXPECT_EQ(listPropRoom, listIntroCorner4 + 1);
   EXPECT_EQ(listPropSphere, listPropRoom + 1);
   EXPECT_EQ(listPropRing1, listPropSphere + 1);
