@@ -26,3 +26,7 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
 
 // The ring of a piece whose holes are joined by the nearest-hole-point rule.
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are written after the whole outline, each joined where
+// the outline's first point first sees it; a second hole is joined to the first one.
+std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring);

@@ -42,6 +42,12 @@ enum class BridgeRule {
   // The hole point nearest the loop's first point, joined to the first loop point (walking
   // from the first) that sees it; the hole is spliced in right after that loop point.
   kNearestHolePoint,
+  // The hole point the loop's first point sees first, walking the hole from its first
+  // point; the hole is written after the whole loop, from a second entry of the loop's first
+  // point. Of two holes the one reaching further right is joined so; the other is joined at
+  // its first point the loop's first point sees, to the first point of the joined hole that
+  // sees that point back.
+  kHoleAfterOutline,
 };
 
 enum class EarTest {
@@ -70,6 +76,11 @@ struct ExtrusionRules {
 inline constexpr ExtrusionRules kScrollerRules{
     WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
     EarChoice::kFirstFromScanStart};
+
+// The greetings blocks of the fifth part.
+inline constexpr ExtrusionRules kGreetingsRules{
+    WallOrder::kPieceByPiece, BridgeRule::kHoleAfterOutline, EarTest::kStrictlyConvexClosed,
+    EarChoice::kLastInEarList};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
 using CapTriangle = std::array<PointTenths, 3>;
