@@ -22,3 +22,6 @@ inline constexpr int32_t kGreetingsDepth = 300;
 
 // Blocks 1 to 9, in build order.
 const std::array<GreetingsBlock, 9>& GreetingsBlocks();
+
+// The block extruded from its back level to 30 units in front of it, as its list holds it.
+ExtrusionResult GreetingsMesh(const GreetingsBlock& block);

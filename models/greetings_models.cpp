@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "models/greetings_blocks.h"
 #include "models/mesh_emit.h"
 
 int listGreet1 = 0;

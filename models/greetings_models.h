@@ -1,9 +1,6 @@
 // The nine greetings blocks of the fifth part, each drawn in its own colour.
 #pragma once
 
-#include "models/extrusion.h"
-#include "models/greetings_blocks.h"
-
 extern int listGreet1;
 extern int listGreet2;
 extern int listGreet3;
@@ -13,9 +10,6 @@ extern int listGreet6;
 extern int listGreet7;
 extern int listGreet8;
 extern int listGreet9;
-
-// The block extruded from its back level to 30 units in front of it.
-ExtrusionResult GreetingsMesh(const GreetingsBlock& block);
 
 // Compiles blocks 1 to 9 into listGreet1 to listGreet9, with the context current.
 void BuildGreetingsModels();

@@ -13,6 +13,7 @@
 #include "gl_test_context.h"
 #include "mesh_checks.h"
 #include "models/cap_ring.h"
+#include "models/greetings_blocks.h"
 #include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 
