@@ -32,31 +32,33 @@ struct BlockRow {
   const char* caseMix;  // per glyph: C capital, l lower case, 9 digit
   int32_t left, baseline, zBack;
   int32_t capitalTop;  // the block's capital height, 61.0 for a curved top; 0 without one
+  // The box from the baseline: curved bottoms 1.0 to 1.2 below, the digit's 1.2, a tail 17.0;
+  // flat capitals 59.8 up, tall lower-case letters 62.5.
+  int32_t below, above;
   int edges, outlines, holes;
 };
 
 const BlockRow kRows[9] = {
-    {{6}, "Clllll", 2111, 401, -11, 610, 144, 6, 2},
-    {{7}, "Cllllll", 3349, -795, 484, 598, 190, 7, 5},
-    {{2}, "C9", -3174, 749, 475, 598, 36, 2, 0},
-    {{9}, "Cllllllll", -7415, 319, 551, 598, 233, 10, 4},
-    {{5}, "Cllll", -960, 310, 121, 598, 62, 5, 2},
-    {{6}, "Clllll", -993, -664, 396, 610, 126, 6, 2},
-    {{3}, "CCC", 1671, -1757, -317, 598, 42, 3, 2},
-    {{5, 6}, "lllllllllll", -4767, -1682, 0, 0, 182, 12, 4},
-    {{4, 4}, "ClllClll", -5741, -869, -209, 598, 205, 8, 5},
+    {{6}, "Clllll", 2111, 401, -11, 610, -11, 625, 144, 6, 2},
+    {{7}, "Cllllll", 3349, -795, 484, 598, -170, 625, 190, 7, 5},
+    {{2}, "C9", -3174, 749, 475, 598, -12, 598, 36, 2, 0},
+    {{9}, "Cllllllll", -7415, 319, 551, 598, -170, 625, 233, 10, 4},
+    {{5}, "Cllll", -960, 310, 121, 598, -10, 625, 62, 5, 2},
+    {{6}, "Clllll", -993, -664, 396, 610, -11, 625, 126, 6, 2},
+    {{3}, "CCC", 1671, -1757, -317, 598, 0, 598, 42, 3, 2},
+    {{5, 6}, "lllllllllll", -4767, -1682, 0, 0, -10, 625, 182, 12, 4},
+    {{4, 4}, "ClllClll", -5741, -869, -209, 598, -170, 598, 205, 8, 5},
 };
 
-const char* CaseMix(const std::string& text) {
-  static std::string mix;
-  mix.clear();
+std::string CaseMix(const std::string& text) {
+  std::string mix;
   for (char c : text) {
     if (c == ' ') continue;
     mix += std::isupper(static_cast<unsigned char>(c))   ? 'C'
            : std::isdigit(static_cast<unsigned char>(c)) ? '9'
                                                          : 'l';
   }
-  return mix.c_str();
+  return mix;
 }
 
 template <typename Loop>
@@ -73,7 +75,7 @@ TEST(GreetingsBlocks, TextsPlacesAndCounts) {
     std::vector<size_t> lengths;
     for (const std::string& w : Words(block.text)) lengths.push_back(w.size());
     EXPECT_EQ(lengths, row.glyphsPerWord);
-    EXPECT_STREQ(CaseMix(block.text), row.caseMix);
+    EXPECT_EQ(CaseMix(block.text), row.caseMix);
     EXPECT_EQ(block.left, row.left);
     EXPECT_EQ(block.baseline, row.baseline);
     EXPECT_EQ(block.zBack, row.zBack);
@@ -89,6 +91,8 @@ TEST(GreetingsBlocks, TextsPlacesAndCounts) {
     if (row.caseMix[0] == 'C') capitalTop = MaxY(block.groups[0].outline) - block.baseline;
     EXPECT_EQ(capitalTop, row.capitalTop);
     EXPECT_EQ(block.box.minX, row.left);
+    EXPECT_EQ(block.box.minY - block.baseline, row.below);
+    EXPECT_EQ(block.box.maxY - block.baseline, row.above);
     EXPECT_EQ(edges, row.edges);
     EXPECT_EQ(static_cast<int>(block.groups.size()), row.outlines);
     EXPECT_EQ(holes, row.holes);
