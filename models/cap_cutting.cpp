@@ -126,6 +126,8 @@ std::string BuildRing(const ExtrusionPiece& piece, BridgeRule bridge, Ring& ring
       return BridgeNearestHolePoint(piece, ring);
     case BridgeRule::kLastHoleFirst:
       return BridgeLastHoleFirst(piece, ring);
+    case BridgeRule::kHoleAfterOutline:
+      return BridgeHoleAfterOutline(piece, ring);
   }
   return "unknown bridge rule";
 }

@@ -28,3 +28,7 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
 // The ring of a piece whose holes are joined last first; it starts at the last bridge.
 std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are written after the whole outline, each joined where
+// the outline's first point first sees it; a second hole is joined to the first one.
+std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring);

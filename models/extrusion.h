@@ -47,6 +47,12 @@ enum class BridgeRule {
   // across; the joined loop starts at the hole's end of the bridge, runs round the hole,
   // crosses and runs round the loop so far.
   kLastHoleFirst,
+  // The hole point the loop's first point sees first, walking the hole from its first
+  // point; the hole is written after the whole loop, from a second entry of the loop's first
+  // point. Of two holes the one reaching further right is joined so; the other is joined at
+  // its first point the loop's first point sees, to the first point of the joined hole that
+  // sees that point back.
+  kHoleAfterOutline,
 };
 
 enum class EarTest {
@@ -80,6 +86,11 @@ inline constexpr ExtrusionRules kScrollerRules{
 inline constexpr ExtrusionRules kGlyphRules{WallOrder::kPieceByPiece, BridgeRule::kLastHoleFirst,
                                             EarTest::kStrictlyConvexClosed,
                                             EarChoice::kLastInEarList};
+
+// The greetings blocks of the fifth part.
+inline constexpr ExtrusionRules kGreetingsRules{
+    WallOrder::kPieceByPiece, BridgeRule::kHoleAfterOutline, EarTest::kStrictlyConvexClosed,
+    EarChoice::kLastInEarList};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
 using CapTriangle = std::array<PointTenths, 3>;

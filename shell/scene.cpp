@@ -5,6 +5,7 @@
 
 #include "images/texture_lists.h"
 #include "models/glyph_models.h"
+#include "models/greetings_models.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
 #include "models/prop_models.h"
@@ -67,6 +68,7 @@ int InitScene() {
   BuildGlyphModels();
   BuildIntroModels();
   BuildPropModels();
+  BuildGreetingsModels();
   BuildTextureLists();
 
   glEnable(GL_TEXTURE_2D);
