@@ -45,8 +45,10 @@ std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring) {
   size_t first = 0;
   if (piece.holes.size() == 2 && RightmostX(piece.holes[1]) > RightmostX(piece.holes[0])) first = 1;
   const OutlineLoop& joined = piece.holes[first];
-  std::vector<OutlineLoop> others(piece.holes.begin(), piece.holes.end());
-  others.erase(others.begin() + static_cast<long>(first));
+  std::vector<OutlineLoop> others;
+  for (size_t h = 0; h < piece.holes.size(); ++h) {
+    if (h != first) others.push_back(piece.holes[h]);
+  }
 
   const long j = FirstSeen(outline, 0, joined, others);
   if (j < 0)
