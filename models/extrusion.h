@@ -70,6 +70,10 @@ struct ExtrusionRules {
 inline constexpr ExtrusionRules kScrollerRules{
     WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
     EarChoice::kFirstFromScanStart};
+// The scroller's second text line: every counter's walls before any outline's.
+inline constexpr ExtrusionRules kScrollLine2Rules{
+    WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
+    EarChoice::kFirstFromScanStart};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
 using CapTriangle = std::array<PointTenths, 3>;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "models/extrusion.h"
 #include "models/mesh_types.h"
 
 struct BuiltMesh {
@@ -13,3 +14,12 @@ struct BuiltMesh {
 
 // Two bands of a thick 18-sided tube about the x axis, in four segments: eight closed solids.
 BuiltMesh ScrollTubeMesh();
+
+// The second line, "MORVANTS - 1a demo de la historia de Pelux": its glyphs in reading
+// order, each placed at its pen and the whole line centred on x = 0.
+struct ScrollLine2Layout {
+  std::vector<ExtrusionPiece> pieces;
+  std::string error;  // names a character the face does not draw
+};
+ScrollLine2Layout LayOutScrollLine2();
+ExtrusionResult ScrollText2Mesh();
