@@ -124,6 +124,8 @@ std::string BuildRing(const ExtrusionPiece& piece, BridgeRule bridge, Ring& ring
   switch (bridge) {
     case BridgeRule::kNearestHolePoint:
       return BridgeNearestHolePoint(piece, ring);
+    case BridgeRule::kLastHoleFirst:
+      return BridgeLastHoleFirst(piece, ring);
   }
   return "unknown bridge rule";
 }

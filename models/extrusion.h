@@ -42,6 +42,11 @@ enum class BridgeRule {
   // The hole point nearest the loop's first point, joined to the first loop point (walking
   // from the first) that sees it; the hole is spliced in right after that loop point.
   kNearestHolePoint,
+  // Holes joined last first. For each, the first pair (walking the loop built so far from
+  // its first point, and for each of its points the hole from the hole's first) that sees
+  // across; the joined loop starts at the hole's end of the bridge, runs round the hole,
+  // crosses and runs round the loop so far.
+  kLastHoleFirst,
 };
 
 enum class EarTest {
@@ -74,6 +79,11 @@ inline constexpr ExtrusionRules kScrollerRules{
 inline constexpr ExtrusionRules kScrollLine2Rules{
     WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
     EarChoice::kFirstFromScanStart};
+
+// The 45 glyphs of the slanted block typeface, and the letters the scroller takes from them.
+inline constexpr ExtrusionRules kGlyphRules{WallOrder::kPieceByPiece, BridgeRule::kLastHoleFirst,
+                                            EarTest::kStrictlyConvexClosed,
+                                            EarChoice::kLastInEarList};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
 using CapTriangle = std::array<PointTenths, 3>;

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "images/texture_lists.h"
+#include "models/glyph_models.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
 #include "music/music.h"
@@ -62,6 +63,7 @@ int InitScene() {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 
   BuildPrimitiveModels();
+  BuildGlyphModels();
   BuildIntroModels();
   BuildTextureLists();
 

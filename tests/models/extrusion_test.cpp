@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "mesh_checks.h"
+#include "models/cap_ring.h"
+#include "models/glyph_outlines.h"
 #include "models/normal_rule.h"
 
 namespace {
@@ -171,6 +175,49 @@ TEST(Extrude, BridgeJoinsTheFirstOutlinePointThatSeesTheNearestHolePoint) {
   EXPECT_TRUE(bridged);
 }
 
+bool Bridged(const Ring& ring, PointTenths p, PointTenths q) {
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const PointTenths a = ring[i].at, b = ring[Next(ring, i)].at;
+    if ((a == p && b == q) || (a == q && b == p)) return true;
+  }
+  return false;
+}
+
+TEST(Extrude, LastHoleFirstBridgesWalkTheLoopThenTheHoleFromTheirStarts) {
+  const struct {
+    char glyph;
+    std::vector<std::pair<PointTenths, PointTenths>> bridges;  // in joining order
+    std::pair<PointTenths, PointTenths> nearestHolePointBridge;
+  } cases[] = {
+      // The lower counter is joined first; the upper one then from the lower's far corner.
+      {'8', {{{185, 79}, {21, 158}}, {{-73, 158}, {-22, 315}}}, {{185, 79}, {72, 315}}},
+      {'9', {{{197, 79}, {109, 394}}}, {{197, 79}, {83, 315}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("glyph '") + c.glyph + "'");
+    const ExtrusionPiece& piece = GlyphAt(GlyphPosition(c.glyph)).pieces[0];
+    Ring ring;
+    ASSERT_EQ(BridgeLastHoleFirst(piece, ring), "");
+    size_t points = piece.outline.size();
+    for (const OutlineLoop& hole : piece.holes) points += hole.size() + 2;
+    EXPECT_EQ(ring.size(), points);
+    for (const auto& [loopEnd, holeEnd] : c.bridges) EXPECT_TRUE(Bridged(ring, loopEnd, holeEnd));
+    // The ring runs round the last-joined hole from its bridge end, crosses, and ends back
+    // at the loop's bridge end.
+    const auto& [loopEnd, holeEnd] = c.bridges.back();
+    const size_t holeSize = piece.holes[0].size();
+    EXPECT_EQ(ring[0].at, holeEnd);
+    EXPECT_EQ(ring[holeSize].at, holeEnd);
+    EXPECT_EQ(ring[holeSize + 1].at, loopEnd);
+    EXPECT_EQ(ring.back().at, loopEnd);
+
+    Ring nearest;
+    ASSERT_EQ(BridgeNearestHolePoint(piece, nearest), "");
+    EXPECT_FALSE(Bridged(nearest, loopEnd, holeEnd));
+    EXPECT_TRUE(Bridged(nearest, c.nearestHolePointBridge.first, c.nearestHolePointBridge.second));
+  }
+}
+
 TEST(Extrude, HolesFirstOrderPutsEveryHoleWallBeforeTheOutlines) {
   const ExtrusionRules rules{WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint,
                              EarTest::kStrictlyConvexClosed, EarChoice::kFirstFromScanStart};
@@ -206,9 +253,13 @@ TEST(Extrude, BadLoopsAreReportedNotLoopedOn) {
       {"loop without an ear", {{{10, 0}, {0, 0}, {30, 30}, {10, 10}, {40, 40}, {10, 40}}, {}, {}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ExtrusionResult r = Extrude({c.piece}, -10, 10, kScrollerRules);
-    EXPECT_FALSE(r.ok());
+    for (const ExtrusionRules& rules : {kScrollerRules, kGlyphRules}) {
+      SCOPED_TRACE(std::string(c.name) + (rules.bridge == BridgeRule::kLastHoleFirst
+                                              ? ", last hole first"
+                                              : ", nearest hole point"));
+      const ExtrusionResult r = Extrude({c.piece}, -10, 10, rules);
+      EXPECT_FALSE(r.ok());
+    }
   }
   EXPECT_FALSE(Extrude(kComma, 10, 10, kScrollerRules).ok());
 }
