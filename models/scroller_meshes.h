@@ -15,6 +15,16 @@ struct BuiltMesh {
 // Two bands of a thick 18-sided tube about the x axis, in four segments: eight closed solids.
 BuiltMesh ScrollTubeMesh();
 
+// The first line, "Atencion, esta demo es asi de cutre, ESTAIS AVISADOS!": the glyph parts
+// of its 45 drawn characters in reading order, placed, each holding its shape's cut.
+struct ScrollLine1Layout {
+  std::vector<ExtrusionPiece> pieces;
+  std::vector<size_t> characterPieces;  // how many of the pieces each character has
+  std::string error;
+};
+ScrollLine1Layout LayOutScrollLine1();
+ExtrusionResult ScrollText1Mesh();
+
 // The second line, "MORVANTS - 1a demo de la historia de Pelux": its glyphs in reading
 // order, each placed at its pen and the whole line centred on x = 0.
 struct ScrollLine2Layout {

@@ -7,6 +7,7 @@
 #include "models/glyph_models.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
+#include "models/scroller_models.h"
 #include "music/music.h"
 #include "shell/settings.h"
 
@@ -65,6 +66,7 @@ int InitScene() {
   BuildPrimitiveModels();
   BuildGlyphModels();
   BuildIntroModels();
+  BuildScrollerModels();
   BuildTextureLists();
 
   glEnable(GL_TEXTURE_2D);
