@@ -118,10 +118,10 @@ class SolidBuilder {
 
   std::string Build() {
     AddWallStrips();
-    std::string error = AddFace(CutFace(Plane::kFront), Facing::kPlusZ);
-    if (error.empty()) error = AddFace(CutFace(Plane::kBack), Facing::kMinusZ);
-    if (error.empty()) error = AddFace(EndCap(End::kStart), Facing::kMinusX);
-    if (error.empty()) error = AddFace(EndCap(End::kEnd), Facing::kPlusX);
+    std::string error = AddCutFace(Plane::kFront);
+    if (error.empty()) error = AddCutFace(Plane::kBack);
+    if (error.empty()) error = AddEndCap(End::kStart);
+    if (error.empty()) error = AddEndCap(End::kEnd);
     if (!error.empty()) {
       return "segment " + std::to_string(number_) + (band_ == Band::kLower ? " lower" : " upper") +
              " band: " + error;
@@ -200,38 +200,52 @@ class SolidBuilder {
     return boundary;
   }
 
-  // Cuts a flat face, first dropping its collapsed station points as zero-area triangles.
-  std::string AddFace(std::vector<Vec3Tenths> boundary, Facing facing) {
-    const auto projected = [&boundary, facing] {
-      OutlineLoop loop;
-      for (const Vec3Tenths& p : boundary) loop.push_back(Project(p, facing));
-      return loop;
-    };
-    if (TwiceSignedArea(projected()) < 0) std::reverse(boundary.begin(), boundary.end());
+  static OutlineLoop Projected(const std::vector<Vec3Tenths>& boundary, Facing facing) {
+    OutlineLoop loop;
+    for (const Vec3Tenths& p : boundary) loop.push_back(Project(p, facing));
+    return loop;
+  }
 
-    const int32_t planeZ = boundary[0].z;
+  // The boundary walked counter-clockwise seen from the side the face looks to.
+  static std::vector<Vec3Tenths> Oriented(std::vector<Vec3Tenths> boundary, Facing facing) {
+    if (TwiceSignedArea(Projected(boundary, facing)) < 0) {
+      std::reverse(boundary.begin(), boundary.end());
+    }
+    return boundary;
+  }
+
+  // A cut face drops its collapsed station points first, each as a zero-area triangle with
+  // its two neighbours.
+  std::string AddCutFace(Plane plane) {
+    const Facing facing = plane == Plane::kFront ? Facing::kPlusZ : Facing::kMinusZ;
+    std::vector<Vec3Tenths> boundary = Oriented(CutFace(plane), facing);
     for (const CollapsedStation& c : kCollapsedStations) {
-      if (c.segment != number_ || c.band != band_ || facing == Facing::kMinusX ||
-          facing == Facing::kPlusX || (c.plane == Plane::kFront) != (facing == Facing::kPlusZ)) {
-        continue;
-      }
-      const long k = IndexOf(boundary, {c.x, c.y, planeZ});
+      if (c.segment != number_ || c.band != band_ || c.plane != plane) continue;
+      const long k = IndexOf(boundary, {c.x, c.y, boundary[0].z});
       if (k < 0) return "no station point to collapse at x " + std::to_string(c.x);
       const size_t n = boundary.size(), i = static_cast<size_t>(k);
       out_.push_back(RuledTriangle(boundary[(i + n - 1) % n], boundary[i], boundary[(i + 1) % n]));
       boundary.erase(boundary.begin() + k);
     }
+    return AddFlatFace(boundary, facing);
+  }
 
-    ExtrusionPiece piece{projected(), {}, {}};
-    const CapCut cut = CutCap(piece, kScrollerRules);
+  std::string AddEndCap(End end) {
+    const Facing facing = end == End::kStart ? Facing::kMinusX : Facing::kPlusX;
+    return AddFlatFace(Oriented(EndCap(end), facing), facing);
+  }
+
+  // V - 2 triangles over the face's own boundary points, which run counter-clockwise.
+  std::string AddFlatFace(const std::vector<Vec3Tenths>& boundary, Facing facing) {
+    const OutlineLoop flat = Projected(boundary, facing);
+    const CapCut cut = CutCap({flat, {}, {}}, kScrollerRules);
     if (!cut.error.empty()) return cut.error;
+    const auto lift = [&](const PointTenths& p) {
+      return boundary[static_cast<size_t>(std::find(flat.begin(), flat.end(), p) - flat.begin())];
+    };
     for (const CapTriangle& t : cut.triangles) {
-      // A cut triangle runs clockwise in the face's own plane axes: (before, after, ear).
+      // A cut triangle runs clockwise in the face's plane axes: (before, after, ear).
       const auto& [before, after, ear] = t;
-      const auto lift = [&](const PointTenths& p) {
-        const auto it = std::find(piece.outline.begin(), piece.outline.end(), p);
-        return boundary[static_cast<size_t>(it - piece.outline.begin())];
-      };
       out_.push_back(RuledTriangle(lift(before), lift(ear), lift(after)));
     }
     return {};
