@@ -4,7 +4,10 @@
 // the commas a small wedge. A shape is cut once in its own frame and every occurrence holds
 // that cut, so the caps of a letter never change with its place or with a 0.1 point fix.
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "models/display_capitals.h"
 #include "models/glyph_models.h"
