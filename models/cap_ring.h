@@ -26,5 +26,5 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
 
 // The ring of a piece whose holes are joined by the nearest-hole-point rule.
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
-// The ring of a piece whose holes are joined last first, each starting the ring anew.
+// The ring of a piece whose holes are joined last first; it starts at the last bridge.
 std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring);

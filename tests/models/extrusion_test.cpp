@@ -72,10 +72,8 @@ TEST(Extrude, CommaGivesItsWallsAndCaps) {
 TEST(Extrude, GlyphLGivesItsWholeList) {
   // Its two acute corners tie; listing ears in loop order and taking the later of equals
   // cuts (-17.1, 0) first, the order the glyph's table holds.
-  const ExtrusionRules rules{WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint,
-                             EarTest::kStrictlyConvexClosed, EarChoice::kLastInEarList};
   const ExtrusionResult r =
-      Extrude({{{{18, 0}, {171, 473}, {-18, 473}, {-171, 0}}, {}, {}}}, -100, 100, rules);
+      Extrude({{{{18, 0}, {171, 473}, {-18, 473}, {-171, 0}}, {}, {}}}, -100, 100, kGlyphRules);
   ASSERT_TRUE(r.ok()) << r.error;
   const Vec3Tenths a{18, 0, -100}, b{171, 473, -100}, c{-18, 473, -100}, d{-171, 0, -100};
   const Vec3Tenths A{18, 0, 100}, B{171, 473, 100}, C{-18, 473, 100}, D{-171, 0, 100};
