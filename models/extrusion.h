@@ -81,6 +81,10 @@ struct ExtrusionRules {
 inline constexpr ExtrusionRules kScrollerRules{
     WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
     EarChoice::kFirstFromScanStart};
+// The scroller's second text line: every counter's walls before any outline's.
+inline constexpr ExtrusionRules kScrollLine2Rules{
+    WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
+    EarChoice::kFirstFromScanStart};
 
 // The 45 glyphs of the slanted block typeface, and the letters the scroller takes from them.
 inline constexpr ExtrusionRules kGlyphRules{WallOrder::kPieceByPiece, BridgeRule::kLastHoleFirst,

@@ -9,6 +9,7 @@
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
 #include "models/prop_models.h"
+#include "models/scroller_models.h"
 #include "music/music.h"
 #include "shell/settings.h"
 
@@ -68,6 +69,7 @@ int InitScene() {
   BuildGlyphModels();
   BuildIntroModels();
   BuildPropModels();
+  BuildScrollerModels();
   BuildGreetingsModels();
   BuildTextureLists();
 
