@@ -80,6 +80,8 @@ struct PaceCase {
   double fewestPerSecond, mostPerSecond;
 };
 
+void PrintTo(const PaceCase& pace, std::ostream* out) { *out << pace.name; }
+
 class DisplayPace : public testing::TestWithParam<PaceCase> {};
 
 // A few seconds of the intro, after the first second in which the program learns whether the
