@@ -26,3 +26,6 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
 
 // The ring of a piece whose holes are joined by the nearest-hole-point rule.
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are joined by the first-clear-pair rule.
+std::string BridgeFirstClearPair(const ExtrusionPiece& piece, Ring& ring);
