@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "images/texture_lists.h"
+#include "models/credits_models.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
 #include "music/music.h"
@@ -63,6 +64,7 @@ int InitScene() {
 
   BuildPrimitiveModels();
   BuildIntroModels();
+  BuildCreditsModels();
   BuildTextureLists();
 
   glEnable(GL_TEXTURE_2D);
