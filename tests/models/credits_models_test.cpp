@@ -1,5 +1,6 @@
 #include "models/credits_models.h"
 
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,46 @@ TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
     EXPECT_EQ(normal[0], 0.0f);
     EXPECT_EQ(normal[1], 0.0f);
     EXPECT_EQ(normal[2], 1.0f);
+  }
+}
+
+// Whether any pixel shows when a line is drawn as the fourth part draws it: 500 in front of
+// the camera, raised by 30, moved along x.
+bool LineShows(GlTestContext& context, int list, float x) {
+  glViewport(0, 0, 800, 600);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3ub(255, 255, 255);
+  glTranslatef(x, 30, -500);
+  glCallList(static_cast<GLuint>(list));
+  const std::vector<unsigned char> pixels = context.readPixels();
+  return std::any_of(pixels.begin(), pixels.end(), [](unsigned char c) { return c != 0; });
+}
+
+TEST_F(CreditsModelsGl, EachLineEntersAndLeavesTheViewWhereItsScrollSaysSo) {
+  BuildCreditsModels();
+  const struct {
+    int list;
+    float lastHidden, firstShown, lastShown, firstGone;
+  } lines[] = {
+      // Moving 3 a frame from 1400 and 1000: frames 375 to 1462 of the first phase, and 242
+      // to 932 of the second, both before the phase's own end.
+      {listCreditsText1, 281, 278, -2983, -2986},
+      {listCreditsText2, 280, 277, -1793, -1796},
+  };
+  for (const auto& line : lines) {
+    SCOPED_TRACE("list " + std::to_string(line.list));
+    EXPECT_FALSE(LineShows(context_, line.list, line.lastHidden));
+    EXPECT_TRUE(LineShows(context_, line.list, line.firstShown));
+    EXPECT_TRUE(LineShows(context_, line.list, line.lastShown));
+    EXPECT_FALSE(LineShows(context_, line.list, line.firstGone));
   }
 }
 
