@@ -238,6 +238,7 @@ TEST(Extrude, StoredCapThatCannotFillItsPieceIsRefused) {
       {"one triangle too many", {{0, 2, 1}, {0, 3, 2}, {0, 3, 2}}},
       {"a triangle twice, the other missing", {{0, 2, 1}, {0, 2, 1}}},
       {"a triangle wound the other way", {{0, 2, 1}, {0, 2, 3}}},
+      {"a point the piece does not have", {{0, 2, 1}, {0, 3, 4}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
