@@ -18,10 +18,10 @@ Writes models/credits_glyph_set.cpp and, with --preview FILE.pgm, a picture of b
 import math
 import sys
 
-SLANT = 0.231
-
 
 class Arc:
+    """A quarter of an ellipse (power 2) or of a squarer superellipse (power above 2)."""
+
     def __init__(self, cx, cy, k, power=2.0):
         self.corner, self.k, self.power = (cx, cy), k, power
 
@@ -55,11 +55,6 @@ def loop(*items):
         else:
             out.append((tenths(item[0]), tenths(item[1])))
     return out
-
-
-def stem(x0, y):
-    """The x of a stem side through (x0, 0) at height y."""
-    return x0 + SLANT * y
 
 
 # Our shapes. Outer loops counter-clockwise, holes clockwise, each from its first point.
