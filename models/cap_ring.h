@@ -32,3 +32,6 @@ std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring);
 // The ring of a piece whose holes are written after the whole outline, each joined where
 // the outline's first point first sees it; a second hole is joined to the first one.
 std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are joined by the first-clear-pair rule.
+std::string BridgeFirstClearPair(const ExtrusionPiece& piece, Ring& ring);

@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "images/texture_lists.h"
+#include "models/credits_models.h"
 #include "models/glyph_models.h"
 #include "models/greetings_models.h"
 #include "models/intro_models.h"
@@ -70,6 +71,7 @@ int InitScene() {
   BuildIntroModels();
   BuildPropModels();
   BuildScrollerModels();
+  BuildCreditsModels();
   BuildGreetingsModels();
   BuildTextureLists();
 

@@ -262,4 +262,61 @@ TEST(Extrude, BadLoopsAreReportedNotLoopedOn) {
   EXPECT_FALSE(Extrude(kComma, 10, 10, kScrollerRules).ok());
 }
 
+TEST(Extrude, StoredTriangleWoundTheOtherWayFacesTheOtherWay) {
+  // A square whose left side dents in by a tenth at (0.1, 5.0); the last stored triangle
+  // is the sliver along that side, counter-clockwise seen from +z.
+  const ExtrusionPiece dented{
+      {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {1, 50}}, {}, {{0, 2, 1}, {0, 3, 2}, {3, 0, 4}}};
+  const ExtrusionResult r = Extrude({dented}, -10, 10, kScrollerRules);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ExpectTriangles(r.mesh.backCap, {Tri({0, 0, -10}, {0, 0, -10}, {100, 100, -10}, {100, 0, -10}),
+                                   Tri({0, 0, -10}, {0, 0, -10}, {0, 100, -10}, {100, 100, -10}),
+                                   Tri({0, 0, 10}, {0, 100, -10}, {0, 0, -10}, {1, 50, -10})});
+  ExpectTriangles(r.mesh.frontCap, {Tri({0, 0, 10}, {0, 0, 10}, {100, 0, 10}, {100, 100, 10}),
+                                    Tri({0, 0, 10}, {0, 0, 10}, {100, 100, 10}, {0, 100, 10}),
+                                    Tri({0, 0, -10}, {0, 100, 10}, {1, 50, 10}, {0, 0, 10})});
+}
+
+TEST(Extrude, StoredCapThatCannotFillItsPieceIsRefused) {
+  const struct {
+    const char* name;
+    std::vector<StoredCapTriangle> cap;
+  } cases[] = {
+      {"one triangle short", {{0, 2, 1}}},
+      {"one triangle too many", {{0, 2, 1}, {0, 3, 2}, {0, 3, 2}}},
+      {"a triangle twice, the other missing", {{0, 2, 1}, {0, 2, 1}}},
+      {"a triangle wound the other way", {{0, 2, 1}, {0, 2, 3}}},
+      {"a point the piece does not have", {{0, 2, 1}, {0, 3, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExtrusionPiece comma = kComma[0];
+    comma.storedCap = c.cap;
+    const CapCut cut = CutCap(comma, kScrollerRules);
+    EXPECT_FALSE(cut.error.empty());
+    EXPECT_TRUE(cut.triangles.empty());
+    EXPECT_FALSE(Extrude({comma}, -10, 10, kScrollerRules).ok());
+  }
+}
+
+// A square with a triangular hole whose second point lies 0.07 from the bridge from the
+// square's first point to the hole's first point.
+ExtrusionPiece NearMissHole() {
+  return {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{60, 60}, {30, 31}, {30, 80}}}, {}};
+}
+
+TEST(Extrude, FirstClearPairSkipsABridgePassingTooCloseToAPoint) {
+  Ring ring;
+  ASSERT_EQ(BridgeFirstClearPair(NearMissHole(), ring), "");
+  const PointTenths expected[] = {{0, 0}, {30, 31}, {30, 80},   {60, 60}, {30, 31},
+                                  {0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  ASSERT_EQ(ring.size(), std::size(expected));
+  for (size_t i = 0; i < ring.size(); ++i) EXPECT_EQ(ring[i].at, expected[i]) << i;
+
+  const CapCut cut = CutCap(NearMissHole(), kCreditsRules);
+  ASSERT_TRUE(cut.error.empty()) << cut.error;
+  EXPECT_EQ(cut.triangles.size(), 4u + 3u + 2u - 2u);
+  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceArea(t), 0);
+}
+
 }  // namespace
