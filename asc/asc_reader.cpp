@@ -96,8 +96,8 @@ class AscFileReader {
     linesRead = 0;
     if (!Next()) return false;  // the line before the first object carries nothing
     for (long long k = 0; k < objectCount; ++k) {
-      if (k > 0 && !SkipToNameOrEnd()) return false;
-      if (line[0] != 'N') return false;
+      bool atName = k == 0 ? Next() : SkipToNameOrEnd();
+      if (!atName || line[0] != 'N') return false;
       objects->push_back(LoadedObject{});
       if (!ReadObject(&objects->back())) return false;
     }
