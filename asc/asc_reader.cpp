@@ -90,7 +90,8 @@ class AscFileReader {
     return line[0] == '@' || objectCount > 0;
   }
 
-  // Pass 2: the objects, in file order.
+  // Pass 2: the objects, in file order; an object is mapped when the line after its
+  // header begins with "M".
   bool ReadObjects(std::vector<LoadedObject>* objects) {
     std::rewind(file);
     linesRead = 0;
@@ -193,7 +194,7 @@ class AscFileReader {
   long long linesRead = 0;
 };
 
-// Pass 4, once the file is closed: every face's normal.
+// Every face's normal, once the file is closed.
 void ComputeNormals(std::vector<LoadedObject>* objects) {
   for (LoadedObject& object : *objects)
     for (int j = 0; j < object.faceCount; ++j) {

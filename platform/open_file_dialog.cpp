@@ -16,8 +16,8 @@
 
 namespace {
 
-// Windows matches file patterns regardless of case, so every letter becomes a set of both
-// cases: "*.ASC" lists car.asc too.
+// Patterns match names regardless of case, whichever chooser FLTK picks, so every letter
+// becomes a set of both cases: "*.ASC" lists car.asc too.
 std::string CaseFreePattern(const std::string& pattern) {
   std::string free;
   for (char c : pattern) {

@@ -74,7 +74,8 @@ struct SceneCopy {
       return false;
     for (size_t k = 0; k < objects.size(); ++k) {
       const Object &a = objects[k], &b = other.objects[k];
-      if (a.faceCount != b.faceCount || a.mapped != b.mapped ||
+      if (a.faceCount != b.faceCount || a.mapped != b.mapped) return false;
+      if (!a.faces.empty() &&
           std::memcmp(a.faces.data(), b.faces.data(), a.faces.size() * sizeof(AscFace)) != 0)
         return false;
     }
