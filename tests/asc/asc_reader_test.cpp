@@ -1,5 +1,7 @@
 #include "asc/asc_reader.h"
 
+#include <clocale>
+
 #include "asc_fixture.h"
 
 namespace {
@@ -110,6 +112,24 @@ TEST_F(AscSceneTest, SecondLoadReplacesTheFirstAndARefusedLoadKeepsIt) {
   LoadAscFile("no such file.asc");
   EXPECT_EQ(reports, kOneOpenError);
   EXPECT_TRUE(CopyScene() == mixed);
+}
+
+// A file chooser may switch the program to the user's locale; numbers keep their point.
+TEST_F(AscSceneTest, DecimalPointsReadTheSameInACommaLocale) {
+  LoadAscFile(FixturePath("mixed_crlf.asc").c_str());
+  SceneCopy inC = CopyScene();
+  std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "ca_ES.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  LoadAscFile(FixturePath("mixed_crlf.asc").c_str());
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(CopyScene() == inC);
 }
 
 const std::string kCubeText = ReadWhole(FixturePath("cube.asc"));
