@@ -19,6 +19,25 @@ namespace {
 
 const char kTitle[] = "Obrir arxiu ASCII (ASC)";
 
+// The chooser records each pick among the user's recent files; here it keeps them in a
+// folder of the test's own.
+class RecentFilesFolder : public testing::Environment {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/morvants-recent-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    path = pattern;
+    setenv("XDG_DATA_HOME", path.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(path); }
+
+ private:
+  std::string path;
+};
+
+testing::Environment* const recentFilesFolder =
+    testing::AddGlobalTestEnvironment(new RecentFilesFolder);
+
 // Runs a shell command in the background; the destructor waits for it.
 class Background {
  public:
