@@ -38,20 +38,13 @@ bool Clear(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
   return true;
 }
 
-// Ring points 0..r, hole points h, h + 1, ... round to h again, ring point r again, then the
-// rest of the ring.
+// Splices the hole in at the first clear pair.
 std::string JoinHole(Ring& ring, const OutlineLoop& hole,
                      const std::vector<OutlineLoop>& otherHoles, int& nextId) {
   for (size_t r = 0; r < ring.size(); ++r) {
     for (size_t h = 0; h < hole.size(); ++h) {
       if (!Clear(ring, r, hole, h, otherHoles)) continue;
-      Ring spliced(ring.begin(), ring.begin() + static_cast<long>(r) + 1);
-      for (size_t k = 0; k <= hole.size(); ++k) {
-        spliced.push_back({nextId++, hole[(h + k) % hole.size()]});
-      }
-      spliced.push_back({nextId++, ring[r].at});
-      spliced.insert(spliced.end(), ring.begin() + static_cast<long>(r) + 1, ring.end());
-      ring = std::move(spliced);
+      SpliceHole(ring, r, hole, h, nextId);
       return {};
     }
   }
@@ -61,14 +54,5 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
 }  // namespace
 
 std::string BridgeFirstClearPair(const ExtrusionPiece& piece, Ring& ring) {
-  int nextId = 0;
-  ring.clear();
-  for (const PointTenths& p : piece.outline) ring.push_back({nextId++, p});
-  for (size_t h = 0; h < piece.holes.size(); ++h) {
-    const std::vector<OutlineLoop> later(piece.holes.begin() + static_cast<long>(h) + 1,
-                                         piece.holes.end());
-    std::string error = JoinHole(ring, piece.holes[h], later, nextId);
-    if (!error.empty()) return error;
-  }
-  return {};
+  return JoinHolesInOrder(piece, ring, JoinHole);
 }

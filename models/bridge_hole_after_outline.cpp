@@ -6,12 +6,6 @@
 
 namespace {
 
-Ring RingOf(const OutlineLoop& loop, int& nextId) {
-  Ring ring;
-  for (const PointTenths& p : loop) ring.push_back({nextId++, p});
-  return ring;
-}
-
 // The first point of `hole`, walking from its first point, that `from[r]` sees past the
 // group's other loops.
 long FirstSeen(const Ring& from, size_t r, const OutlineLoop& hole,

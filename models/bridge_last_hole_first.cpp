@@ -28,8 +28,7 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
 
 std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring) {
   int nextId = 0;
-  ring.clear();
-  for (const PointTenths& p : piece.outline) ring.push_back({nextId++, p});
+  ring = RingOf(piece.outline, nextId);
   for (size_t h = piece.holes.size(); h-- > 0;) {
     const std::vector<OutlineLoop> stillToJoin(piece.holes.begin(),
                                                piece.holes.begin() + static_cast<long>(h));
