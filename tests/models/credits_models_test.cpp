@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/credits_meshes.h"
 #include "models/normal_rule.h"
@@ -118,46 +118,20 @@ TEST(CreditsMeshes, TellingRows) {
   }
 }
 
-class CreditsModelsGl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
-  GlTestContext context_;
-};
+using CreditsModelsGl = GlModelsTest;
 
 TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
-  glNormal3f(0.25f, 0.5f, 0.75f);
+  SetProbeNormal();
   BuildCreditsModels();
-  GLfloat normal[3];
-  glGetFloatv(GL_CURRENT_NORMAL, normal);
-  EXPECT_EQ(normal[0], 0.25f);  // compiling draws and sets nothing
-  EXPECT_EQ(normal[1], 0.5f);
-  EXPECT_EQ(normal[2], 0.75f);
+  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
 
   EXPECT_NE(listCreditsText1, 0);
   EXPECT_EQ(listCreditsText2, listCreditsText1 + 1);
   const int names[] = {listCreditsText1, listCreditsText2};
   for (int list = 1; list <= 2; ++list) {
     SCOPED_TRACE(Row(list).name);
-    const TriangleMesh mesh = CreditsTextMesh(Row(list).text).mesh.Sequence();
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(names[list - 1]));
-    ASSERT_EQ(polygons.size(), mesh.size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (size_t c = 0; c < 3; ++c) {
-        const Vec3Tenths& want = mesh[t].corners[c];
-        ASSERT_NEAR(polygons[t][c].x, want.x / 10.0, 0.01) << t;
-        ASSERT_NEAR(polygons[t][c].y, want.y / 10.0, 0.01) << t;
-        ASSERT_NEAR(polygons[t][c].z, want.z / 10.0, 0.01) << t;
-      }
-    }
-    glNormal3f(0.25f, 0.5f, 0.75f);
-    glCallList(static_cast<GLuint>(names[list - 1]));
-    glGetFloatv(GL_CURRENT_NORMAL, normal);
-    EXPECT_EQ(normal[0], 0.0f);
-    EXPECT_EQ(normal[1], 0.0f);
-    EXPECT_EQ(normal[2], 1.0f);
+    ExpectListReplaysMesh(names[list - 1], CreditsTextMesh(Row(list).text).mesh.Sequence());
+    ExpectNormal(NormalAfterCalling(names[list - 1]), kFrontNormal);
   }
 }
 
