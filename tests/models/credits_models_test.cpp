@@ -59,11 +59,7 @@ TEST(CreditsMeshes, BlocksCountsExtentsAndNormals) {
       EXPECT_EQ(t1.corners[2].z, 150);
     }
     for (size_t k = 0; k < row.cap; ++k) {
-      const auto& back = m.backCap[k].corners;
-      const auto& front = m.frontCap[k].corners;
-      EXPECT_EQ(front[0], (Vec3Tenths{back[0].x, back[0].y, 150}));
-      EXPECT_EQ(front[1], (Vec3Tenths{back[2].x, back[2].y, 150}));
-      EXPECT_EQ(front[2], (Vec3Tenths{back[1].x, back[1].y, 150}));
+      EXPECT_EQ(m.frontCap[k].corners, MirroredCorners(m.backCap[k], 150)) << k;
       EXPECT_EQ(m.frontCap[k].normal, (Vec3Tenths{0, 0, -m.backCap[k].normal.z}));
     }
     for (size_t i = row.walls; i < all.size(); ++i) {

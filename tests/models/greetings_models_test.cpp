@@ -231,11 +231,7 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
       const MeshTriangle &back = m.backCap[i], &front = m.frontCap[i];
       EXPECT_EQ(back.normal, (Vec3Tenths{0, 0, -10}));
       EXPECT_EQ(front.normal, (Vec3Tenths{0, 0, 10}));
-      const int order[3] = {0, 2, 1};
-      for (int k = 0; k < 3; ++k) {
-        const Vec3Tenths& b = back.corners[static_cast<size_t>(order[k])];
-        EXPECT_EQ(front.corners[static_cast<size_t>(k)], (Vec3Tenths{b.x, b.y, zFront}));
-      }
+      EXPECT_EQ(front.corners, MirroredCorners(back, zFront)) << i;
     }
     // The list opens on the first edge of the first outline.
     const PointTenths first = block.groups[0].outline[0];
