@@ -1,6 +1,5 @@
 #include "models/credits_models.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,12 +133,7 @@ TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
 // Whether any pixel shows when a line is drawn as the fourth part draws it: 500 in front of
 // the camera, raised by 30, moved along x.
 bool LineShows(GlTestContext& context, int list, float x) {
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  UseShowView();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glClearColor(0, 0, 0, 1);

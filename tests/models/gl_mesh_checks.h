@@ -2,6 +2,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +20,17 @@ class GlModelsTest : public ::testing::Test {
   }
   GlTestContext context_;
 };
+
+// The show's view in an 800 x 600 window: 45 degrees high, near 1, far 900, the eye at the
+// origin looking down -z.
+inline void UseShowView() {
+  glViewport(0, 0, 800, 600);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
 
 using GlVec3 = std::array<GLfloat, 3>;
 

@@ -1,7 +1,6 @@
 // The four prop lists as OpenGL holds them, and the room as the third part shows it.
 #include "models/prop_models.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -104,12 +103,7 @@ TEST_F(PropModelsGl, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
 // the front wall is culled and the side walls' slots show through to the black behind.
 TEST_F(PropModelsGl, TheRoomSeenFromItsFrontShowsTheSlotsInItsSideWalls) {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  UseShowView();
   const GLfloat lightPosition[] = {-50.0f, 50.0f, 100.0f, 1.0f};
   glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
   glEnable(GL_LIGHTING);
