@@ -28,10 +28,23 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(text.find(from), from.size(), to);
 }
 
+// Loads a file with the reports of earlier cases cleared.
 void LoadUnderWatchdog(const std::string& path) {
+  reports.clear();
   alarm(kWatchdogSeconds);
   LoadAscFile(path.c_str());
   alarm(0);
+}
+
+void LoadTextUnderWatchdog(const TempFolder& folder, const std::string& text) {
+  const std::string path = folder.File("case.asc");
+  WriteWhole(path, text);
+  LoadUnderWatchdog(path);
+}
+
+void ExpectRefused() {
+  EXPECT_EQ(reports, kOneOpenError);
+  EXPECT_TRUE(CopyScene().empty);
 }
 
 struct TextCase {
@@ -85,11 +98,8 @@ TEST_F(AscSceneTest, FilesOffShapeAreRefused) {
   TempFolder folder;
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
-    reports.clear();
-    WriteWhole(folder.File("hostile.asc"), c.text);
-    LoadUnderWatchdog(folder.File("hostile.asc"));
-    EXPECT_EQ(reports, kOneOpenError);
-    EXPECT_TRUE(CopyScene().empty);
+    LoadTextUnderWatchdog(folder, c.text);
+    ExpectRefused();
   }
 }
 
@@ -99,10 +109,8 @@ TEST_F(AscSceneTest, ThingsThatAreNoRegularFileAreRefused) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {folder.Path(), std::string("/dev/zero"), fifo}) {
     SCOPED_TRACE(path);
-    reports.clear();
     LoadUnderWatchdog(path);
-    EXPECT_EQ(reports, kOneOpenError);
-    EXPECT_TRUE(CopyScene().empty);
+    ExpectRefused();
   }
 }
 
@@ -127,9 +135,7 @@ TEST_F(AscSceneTest, OddButReadableFilesLoad) {
   TempFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    reports.clear();
-    WriteWhole(folder.File("odd.asc"), c.text);
-    LoadUnderWatchdog(folder.File("odd.asc"));
+    LoadTextUnderWatchdog(folder, c.text);
     EXPECT_TRUE(reports.empty());
     ASSERT_EQ(ascObjectCount, c.objects);
     EXPECT_NE(ascObjects, nullptr);

@@ -1,11 +1,10 @@
 #include "models/credits_models.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/credits_meshes.h"
 #include "models/normal_rule.h"
@@ -59,11 +58,7 @@ TEST(CreditsMeshes, BlocksCountsExtentsAndNormals) {
       EXPECT_EQ(t1.corners[2].z, 150);
     }
     for (size_t k = 0; k < row.cap; ++k) {
-      const auto& back = m.backCap[k].corners;
-      const auto& front = m.frontCap[k].corners;
-      EXPECT_EQ(front[0], (Vec3Tenths{back[0].x, back[0].y, 150}));
-      EXPECT_EQ(front[1], (Vec3Tenths{back[2].x, back[2].y, 150}));
-      EXPECT_EQ(front[2], (Vec3Tenths{back[1].x, back[1].y, 150}));
+      EXPECT_EQ(m.frontCap[k].corners, MirroredCorners(m.backCap[k], 150)) << k;
       EXPECT_EQ(m.frontCap[k].normal, (Vec3Tenths{0, 0, -m.backCap[k].normal.z}));
     }
     for (size_t i = row.walls; i < all.size(); ++i) {
@@ -118,58 +113,27 @@ TEST(CreditsMeshes, TellingRows) {
   }
 }
 
-class CreditsModelsGl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
-  GlTestContext context_;
-};
+using CreditsModelsGl = GlModelsTest;
 
 TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
-  glNormal3f(0.25f, 0.5f, 0.75f);
+  SetProbeNormal();
   BuildCreditsModels();
-  GLfloat normal[3];
-  glGetFloatv(GL_CURRENT_NORMAL, normal);
-  EXPECT_EQ(normal[0], 0.25f);  // compiling draws and sets nothing
-  EXPECT_EQ(normal[1], 0.5f);
-  EXPECT_EQ(normal[2], 0.75f);
+  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
 
   EXPECT_NE(listCreditsText1, 0);
   EXPECT_EQ(listCreditsText2, listCreditsText1 + 1);
   const int names[] = {listCreditsText1, listCreditsText2};
   for (int list = 1; list <= 2; ++list) {
     SCOPED_TRACE(Row(list).name);
-    const TriangleMesh mesh = CreditsTextMesh(Row(list).text).mesh.Sequence();
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(names[list - 1]));
-    ASSERT_EQ(polygons.size(), mesh.size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (size_t c = 0; c < 3; ++c) {
-        const Vec3Tenths& want = mesh[t].corners[c];
-        ASSERT_NEAR(polygons[t][c].x, want.x / 10.0, 0.01) << t;
-        ASSERT_NEAR(polygons[t][c].y, want.y / 10.0, 0.01) << t;
-        ASSERT_NEAR(polygons[t][c].z, want.z / 10.0, 0.01) << t;
-      }
-    }
-    glNormal3f(0.25f, 0.5f, 0.75f);
-    glCallList(static_cast<GLuint>(names[list - 1]));
-    glGetFloatv(GL_CURRENT_NORMAL, normal);
-    EXPECT_EQ(normal[0], 0.0f);
-    EXPECT_EQ(normal[1], 0.0f);
-    EXPECT_EQ(normal[2], 1.0f);
+    ExpectListReplaysMesh(names[list - 1], CreditsTextMesh(Row(list).text).mesh.Sequence());
+    ExpectNormal(NormalAfterCalling(names[list - 1]), kFrontNormal);
   }
 }
 
 // Whether any pixel shows when a line is drawn as the fourth part draws it: 500 in front of
 // the camera, raised by 30, moved along x.
 bool LineShows(GlTestContext& context, int list, float x) {
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  UseShowView();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glClearColor(0, 0, 0, 1);

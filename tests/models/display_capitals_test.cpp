@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "models/planar_geometry.h"
+#include "outline_checks.h"
 
 namespace {
 
@@ -177,20 +178,6 @@ TEST(DisplayCapitals, EveryPointWithinItsDrawing) {
   }
 }
 
-bool IsSimple(const OutlineLoop& loop) {
-  const size_t n = loop.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      if (loop[i] == loop[j]) return false;
-      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      if (!neighbours && SegmentsTouch(loop[i], loop[(i + 1) % n], loop[j], loop[(j + 1) % n])) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 TEST(DisplayCapitals, LoopsSimpleWoundAndWithoutStraightCorners) {
   for (const DisplayCapital& c : DisplayCapitals()) {
     SCOPED_TRACE(std::string("capital ") + c.letter);
@@ -208,12 +195,7 @@ TEST(DisplayCapitals, LoopsSimpleWoundAndWithoutStraightCorners) {
     EXPECT_GT(TwiceSignedArea(c.shape.outline), 0);
     for (const OutlineLoop& hole : c.shape.holes) {
       EXPECT_LT(TwiceSignedArea(hole), 0);
-      for (size_t i = 0; i < hole.size(); ++i) {
-        for (size_t k = 0; k < c.shape.outline.size(); ++k) {
-          EXPECT_FALSE(SegmentsTouch(hole[i], hole[(i + 1) % hole.size()], c.shape.outline[k],
-                                     c.shape.outline[(k + 1) % c.shape.outline.size()]));
-        }
-      }
+      EXPECT_FALSE(LoopsTouch(hole, c.shape.outline));
     }
   }
 }

@@ -150,13 +150,9 @@ TEST(Extrude, BlocksAreClosedAndFrontMirrorsBack) {
   }
   ASSERT_EQ(m.frontCap.size(), m.backCap.size());
   for (size_t i = 0; i < m.backCap.size(); ++i) {
-    const auto& back = m.backCap[i].corners;
-    const auto& front = m.frontCap[i].corners;
     EXPECT_EQ(m.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
     EXPECT_EQ(m.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(front[0], (Vec3Tenths{back[0].x, back[0].y, 79}));
-    EXPECT_EQ(front[1], (Vec3Tenths{back[2].x, back[2].y, 79}));
-    EXPECT_EQ(front[2], (Vec3Tenths{back[1].x, back[1].y, 79}));
+    EXPECT_EQ(m.frontCap[i].corners, MirroredCorners(m.backCap[i], 79)) << i;
   }
 }
 

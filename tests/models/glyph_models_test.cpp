@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "models/glyph_outlines.h"
 #include "models/primitive_models.h"
 
@@ -130,29 +130,19 @@ const std::array<int*, kGlyphCount> kGlyphLists{
     &listGlyph37, &listGlyph38, &listGlyph39, &listGlyph40, &listGlyph41, &listGlyph42,
     &listGlyph43, &listGlyph44, &listGlyph45};
 
-class GlyphModelsGl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
-  GlTestContext context_;
-};
+using GlyphModelsGl = GlModelsTest;
 
 TEST_F(GlyphModelsGl, FollowThePrimitivesAndReplayTheirMeshes) {
   BuildPrimitiveModels();
   glClearColor(0.25f, 0.5f, 0.75f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glNormal3f(0.25f, 0.5f, 0.75f);
+  SetProbeNormal();
   const std::vector<unsigned char> pixelsBefore = context_.readPixels();
   BuildGlyphModels();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   // Compiling draws nothing and leaves the current normal.
   EXPECT_TRUE(context_.readPixels() == pixelsBefore);
-  GLfloat normal[3];
-  glGetFloatv(GL_CURRENT_NORMAL, normal);
-  EXPECT_EQ(normal[0], 0.25f);
-  EXPECT_EQ(normal[1], 0.5f);
-  EXPECT_EQ(normal[2], 0.75f);
+  ExpectNormal(CurrentNormal(), kProbeNormal);
   EXPECT_EQ(listGlyph01, 4);
   EXPECT_EQ(listGlyph27, 30);
   EXPECT_EQ(listGlyph45, 48);
@@ -161,18 +151,7 @@ TEST_F(GlyphModelsGl, FollowThePrimitivesAndReplayTheirMeshes) {
     SCOPED_TRACE(std::string("glyph '") + GlyphAt(position).character + "'");
     const int list = *kGlyphLists[static_cast<size_t>(position - 1)];
     EXPECT_EQ(list, position + 3);
-    const TriangleMesh mesh = GlyphMesh(position).mesh.Sequence();
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(list));
-    ASSERT_EQ(polygons.size(), mesh.size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (size_t c = 0; c < 3; ++c) {
-        const Vec3Tenths& want = mesh[t].corners[c];
-        EXPECT_NEAR(polygons[t][c].x, want.x / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][c].y, want.y / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][c].z, want.z / 10.0, 0.01);
-      }
-    }
+    ExpectListReplaysMesh(list, GlyphMesh(position).mesh.Sequence());
   }
 }
 

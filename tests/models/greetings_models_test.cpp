@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/cap_ring.h"
 #include "models/greetings_blocks.h"
@@ -231,11 +231,7 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
       const MeshTriangle &back = m.backCap[i], &front = m.frontCap[i];
       EXPECT_EQ(back.normal, (Vec3Tenths{0, 0, -10}));
       EXPECT_EQ(front.normal, (Vec3Tenths{0, 0, 10}));
-      const int order[3] = {0, 2, 1};
-      for (int k = 0; k < 3; ++k) {
-        const Vec3Tenths& b = back.corners[static_cast<size_t>(order[k])];
-        EXPECT_EQ(front.corners[static_cast<size_t>(k)], (Vec3Tenths{b.x, b.y, zFront}));
-      }
+      EXPECT_EQ(front.corners, MirroredCorners(back, zFront)) << i;
     }
     // The list opens on the first edge of the first outline.
     const PointTenths first = block.groups[0].outline[0];
@@ -341,21 +337,12 @@ TEST(GreetingsMeshes, ReTestingEveryEntryGivesTheSameCaps) {
   }
 }
 
-class GreetingsModelsGl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
-  GlTestContext context_;
-};
+using GreetingsModelsGl = GlModelsTest;
 
 TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
-  glNormal3f(0.25f, 0.5f, 0.75f);
+  SetProbeNormal();
   BuildGreetingsModels();
-  GLfloat normal[3];
-  glGetFloatv(GL_CURRENT_NORMAL, normal);
-  EXPECT_EQ(normal[0], 0.25f);  // compiling draws and sets nothing
-  EXPECT_EQ(normal[2], 0.75f);
+  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
 
   const int names[] = {listGreet1, listGreet2, listGreet3, listGreet4, listGreet5,
                        listGreet6, listGreet7, listGreet8, listGreet9};
@@ -364,23 +351,8 @@ TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
 
   for (size_t i = 0; i < 9; ++i) {
     SCOPED_TRACE(GreetingsBlocks()[i].text);
-    const TriangleMesh mesh = GreetingsMesh(GreetingsBlocks()[i]).mesh.Sequence();
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(names[i]));
-    ASSERT_EQ(polygons.size(), mesh.size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (size_t c = 0; c < 3; ++c) {
-        EXPECT_NEAR(polygons[t][c].x, mesh[t].corners[c].x / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][c].y, mesh[t].corners[c].y / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][c].z, mesh[t].corners[c].z / 10.0, 0.01);
-      }
-    }
-    glNormal3f(0.25f, 0.5f, 0.75f);
-    glCallList(static_cast<GLuint>(names[i]));
-    glGetFloatv(GL_CURRENT_NORMAL, normal);
-    EXPECT_EQ(normal[0], 0.0f);
-    EXPECT_EQ(normal[1], 0.0f);
-    EXPECT_EQ(normal[2], 1.0f);
+    ExpectListReplaysMesh(names[i], GreetingsMesh(GreetingsBlocks()[i]).mesh.Sequence());
+    ExpectNormal(NormalAfterCalling(names[i]), kFrontNormal);
   }
 
   // The show's projection in an 800 x 600 window: 45 degrees high, near 1, far 900.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/glyph_models.h"
 #include "models/intro_meshes.h"
@@ -126,24 +126,15 @@ TEST(IntroCornerBars, TellingRowsCountsAndExtents) {
   }
 }
 
-class IntroModelsGl : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
-  GlTestContext context_;
-};
+using IntroModelsGl = GlModelsTest;
 
 TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
   // As set-up builds them: the three primitives and the 45 glyphs come first.
   BuildPrimitiveModels();
   BuildGlyphModels();
-  GLfloat before[3];
-  glNormal3f(0.25f, 0.5f, 0.75f);
+  SetProbeNormal();
   BuildIntroModels();
-  glGetFloatv(GL_CURRENT_NORMAL, before);
-  EXPECT_EQ(before[0], 0.25f);  // compiling draws and sets nothing
-  EXPECT_EQ(before[2], 0.75f);
+  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
 
   const int names[] = {listIntroCore, listIntroCorner1, listIntroCorner2, listIntroCorner3,
                        listIntroCorner4};
@@ -151,25 +142,12 @@ TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
 
   const TriangleMesh meshes[] = {IntroCoreMesh().mesh.Sequence(), IntroCornerBar(1),
                                  IntroCornerBar(2), IntroCornerBar(3), IntroCornerBar(4)};
-  const float lastNormals[][3] = {
-      {0, 0, 1}, {-0.7f, -0.7f, 0}, {0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}};
+  const GlVec3 lastNormals[] = {
+      kFrontNormal, {-0.7f, -0.7f, 0}, {0.7f, -0.7f, 0}, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE("list " + std::to_string(i));
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(names[i]));
-    ASSERT_EQ(polygons.size(), meshes[i].size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (int c = 0; c < 3; ++c) {
-        const Vec3Tenths& want = meshes[i][t].corners[static_cast<size_t>(c)];
-        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].x, want.x / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].y, want.y / 10.0, 0.01);
-        EXPECT_NEAR(polygons[t][static_cast<size_t>(c)].z, want.z / 10.0, 0.01);
-      }
-    }
-    GLfloat normal[3];
-    glCallList(static_cast<GLuint>(names[i]));
-    glGetFloatv(GL_CURRENT_NORMAL, normal);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(normal[k], lastNormals[i][k]);
+    ExpectListReplaysMesh(names[i], meshes[i]);
+    ExpectNormal(NormalAfterCalling(names[i]), lastNormals[i]);
   }
 }
 

@@ -1,6 +1,7 @@
 // Properties every closed mesh of the show must have, shared by the model tests.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -39,6 +40,12 @@ inline size_t DistinctPositions(const TriangleMesh& mesh) {
     for (const Vec3Tenths& c : t.corners) positions.insert(Key(c));
   }
   return positions.size();
+}
+
+// The corners a back-cap triangle gives the front cap: moved to z = zFront, wound the other way.
+inline std::array<Vec3Tenths, 3> MirroredCorners(const MeshTriangle& back, int32_t zFront) {
+  const auto& c = back.corners;
+  return {{{c[0].x, c[0].y, zFront}, {c[2].x, c[2].y, zFront}, {c[1].x, c[1].y, zFront}}};
 }
 
 struct Extent {

@@ -1,14 +1,13 @@
 // The four prop lists as OpenGL holds them, and the room as the third part shows it.
 #include "models/prop_models.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 #include "models/glyph_models.h"
 #include "models/intro_models.h"
 #include "models/mesh_emit.h"
@@ -16,8 +15,6 @@
 #include "models/prop_meshes.h"
 
 namespace {
-
-using Vec3 = std::array<float, 3>;
 
 // Builds the model lists in set-up order on one fresh context for the whole suite.
 class PropModelsGl : public testing::Test {
@@ -30,12 +27,12 @@ class PropModelsGl : public testing::Test {
     BuildIntroModels();
     glClearColor(0.25f, 0.5f, 0.75f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glNormal3f(0.5f, 0.25f, 0.125f);
+    SetProbeNormal();
     glTexCoord2f(0.375f, 0.625f);
     pixelsBefore_ = context_->readPixels();
     BuildPropModels();
     pixelsAfter_ = context_->readPixels();
-    glGetFloatv(GL_CURRENT_NORMAL, normalAfterBuild_.data());
+    normalAfterBuild_ = CurrentNormal();
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoordAfterBuild_.data());
   }
   static void TearDownTestSuite() { delete context_; }
@@ -45,13 +42,13 @@ class PropModelsGl : public testing::Test {
 
   static GlTestContext* context_;
   static std::vector<unsigned char> pixelsBefore_, pixelsAfter_;
-  static Vec3 normalAfterBuild_;
+  static GlVec3 normalAfterBuild_;
   static std::array<float, 4> texCoordAfterBuild_;
 };
 
 GlTestContext* PropModelsGl::context_ = nullptr;
 std::vector<unsigned char> PropModelsGl::pixelsBefore_, PropModelsGl::pixelsAfter_;
-Vec3 PropModelsGl::normalAfterBuild_;
+GlVec3 PropModelsGl::normalAfterBuild_;
 std::array<float, 4> PropModelsGl::texCoordAfterBuild_;
 
 struct PropList {
@@ -74,7 +71,7 @@ TEST_F(PropModelsGl, ListsFollowTheIntroListsAndBuildingDrawsNothing) {
   EXPECT_EQ(listPropRing1, listPropSphere + 1);
   EXPECT_EQ(listPropRing2, listPropRing1 + 1);
   EXPECT_EQ(pixelsBefore_, pixelsAfter_);
-  EXPECT_EQ(normalAfterBuild_, (Vec3{0.5f, 0.25f, 0.125f}));
+  ExpectNormal(normalAfterBuild_, kProbeNormal);
   EXPECT_EQ(texCoordAfterBuild_[0], 0.375f);
   EXPECT_EQ(texCoordAfterBuild_[1], 0.625f);
 }
@@ -82,21 +79,7 @@ TEST_F(PropModelsGl, ListsFollowTheIntroListsAndBuildingDrawsNothing) {
 TEST_F(PropModelsGl, ListsReplayTheirMeshesCornerByCorner) {
   for (const PropList& list : PropLists()) {
     SCOPED_TRACE(list.name);
-    const auto polygons = ReplayListInFeedback(static_cast<GLuint>(*list.id));
-    ASSERT_EQ(polygons.size(), list.mesh.size());
-    for (size_t t = 0; t < polygons.size(); ++t) {
-      ASSERT_EQ(polygons[t].size(), 3u);
-      for (int c = 0; c < 3; ++c) {
-        const FeedbackVertex& got = polygons[t][static_cast<size_t>(c)];
-        const TexturedCorner& want = list.mesh[t].corners[c];
-        SCOPED_TRACE("triangle " + std::to_string(t) + " corner " + std::to_string(c));
-        EXPECT_EQ(got.s, TenthsToFloat(want.u));
-        EXPECT_EQ(got.t, TenthsToFloat(want.v));
-        EXPECT_NEAR(got.x, want.position.x / 10.0, 0.01);
-        EXPECT_NEAR(got.y, want.position.y / 10.0, 0.01);
-        EXPECT_NEAR(got.z, want.position.z / 10.0, 0.01);
-      }
-    }
+    ExpectListReplaysMesh(*list.id, list.mesh);
   }
 }
 
@@ -105,15 +88,12 @@ TEST_F(PropModelsGl, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
   for (const PropList& list : PropLists()) {
     SCOPED_TRACE(list.name);
     const TexturedPrimitive& last = list.mesh.back();
-    glNormal3f(0.3f, 0.3f, 0.3f);
     glTexCoord2f(0.7f, 0.7f);
-    glCallList(static_cast<GLuint>(*list.id));
-    Vec3 normal;
+    ExpectNormal(NormalAfterCalling(*list.id),
+                 (GlVec3{TenthsToFloat(last.normal.x), TenthsToFloat(last.normal.y),
+                         TenthsToFloat(last.normal.z)}));
     GLfloat texCoord[4];
-    glGetFloatv(GL_CURRENT_NORMAL, normal.data());
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoord);
-    EXPECT_EQ(normal, (Vec3{TenthsToFloat(last.normal.x), TenthsToFloat(last.normal.y),
-                            TenthsToFloat(last.normal.z)}));
     EXPECT_EQ(texCoord[0], TenthsToFloat(last.corners[2].u));
     EXPECT_EQ(texCoord[1], TenthsToFloat(last.corners[2].v));
   }
@@ -123,12 +103,7 @@ TEST_F(PropModelsGl, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
 // the front wall is culled and the side walls' slots show through to the black behind.
 TEST_F(PropModelsGl, TheRoomSeenFromItsFrontShowsTheSlotsInItsSideWalls) {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  UseShowView();
   const GLfloat lightPosition[] = {-50.0f, 50.0f, 100.0f, 1.0f};
   glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
   glEnable(GL_LIGHTING);

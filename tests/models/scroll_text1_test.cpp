@@ -135,13 +135,9 @@ TEST(ScrollLine1, FrontCapMirrorsBackCap) {
   const ExtrudedMesh& line = Line();
   ASSERT_EQ(line.frontCap.size(), line.backCap.size());
   for (size_t i = 0; i < line.backCap.size(); ++i) {
-    const auto& b = line.backCap[i].corners;
-    const auto& f = line.frontCap[i].corners;
     EXPECT_EQ(line.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
     EXPECT_EQ(line.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(f[0], (Vec3Tenths{b[0].x, b[0].y, 150}));
-    EXPECT_EQ(f[1], (Vec3Tenths{b[2].x, b[2].y, 150}));
-    EXPECT_EQ(f[2], (Vec3Tenths{b[1].x, b[1].y, 150}));
+    EXPECT_EQ(line.frontCap[i].corners, MirroredCorners(line.backCap[i], 150)) << i;
   }
 }
 

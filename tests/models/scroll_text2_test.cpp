@@ -7,6 +7,7 @@
 #include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 #include "models/scroller_meshes.h"
+#include "outline_checks.h"
 
 namespace {
 
@@ -181,20 +182,6 @@ TEST(ScrollLine2, RingLettersKeepTheirCountersOpen) {
   }
 }
 
-bool IsSimple(const OutlineLoop& loop) {
-  const size_t n = loop.size();
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      if (loop[i] == loop[j]) return false;
-      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
-      if (!neighbours && SegmentsTouch(loop[i], loop[(i + 1) % n], loop[j], loop[(j + 1) % n])) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 TEST(DecagonalFace, OurLettersDrawnInTheFacesMeasures) {
   const struct {
     char letter;
@@ -205,12 +192,7 @@ TEST(DecagonalFace, OurLettersDrawnInTheFacesMeasures) {
     const DecagonalGlyph& g = Glyph(own.letter);
     EXPECT_EQ(g.counter.empty(), !own.ring);
     if (own.ring) {
-      for (size_t i = 0; i < g.outline.size(); ++i) {
-        for (size_t j = 0; j < g.counter.size(); ++j) {
-          EXPECT_FALSE(SegmentsTouch(g.outline[i], g.outline[(i + 1) % g.outline.size()],
-                                     g.counter[j], g.counter[(j + 1) % g.counter.size()]));
-        }
-      }
+      EXPECT_FALSE(LoopsTouch(g.outline, g.counter));
     }
     const Extent e = ExtentOfLoop(g.outline);
     EXPECT_EQ(e.minX, 0);

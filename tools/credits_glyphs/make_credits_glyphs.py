@@ -16,7 +16,12 @@ component within 0.0001 of a half tenth).
 Writes models/credits_glyph_set.cpp and, with --preview FILE.pgm, a picture of both texts.
 """
 import math
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from outline_tools import (cpp_points, cross, touching_edges, twice_area,  # noqa: E402
+                           write_pgm, write_source)
 
 
 class Arc:
@@ -306,29 +311,6 @@ TEXT2 = [
 ]
 
 
-def area2(loop):
-    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(loop, loop[1:] + loop[:1]))
-
-
-def cross(o, a, b):
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
-
-def segments_touch(p1, p2, q1, q2):
-    def sign(v):
-        return (v > 0) - (v < 0)
-
-    def inbox(p, a, b):
-        return (min(a[0], b[0]) <= p[0] <= max(a[0], b[0]) and
-                min(a[1], b[1]) <= p[1] <= max(a[1], b[1]))
-    d1, d2 = sign(cross(q1, q2, p1)), sign(cross(q1, q2, p2))
-    d3, d4 = sign(cross(p1, p2, q1)), sign(cross(p1, p2, q2))
-    if d1 * d2 < 0 and d3 * d4 < 0:
-        return True
-    return ((d1 == 0 and inbox(p1, q1, q2)) or (d2 == 0 and inbox(p2, q1, q2)) or
-            (d3 == 0 and inbox(q1, p1, p2)) or (d4 == 0 and inbox(q2, p1, p2)))
-
-
 def strictly_inside(p, loop):
     inside = False
     for a, b in zip(loop, loop[1:] + loop[:1]):
@@ -356,17 +338,15 @@ def check_shape(name, outer, holes, ours):
         problems.append("outer starts at %s" % (outer[0],))
     if hole_start and holes and holes[0][0] != (tenths(hole_start[0]), tenths(hole_start[1])):
         problems.append("hole starts at %s" % (holes[0][0],))
-    if area2(outer) <= 0 or any(area2(h) >= 0 for h in holes):
+    if twice_area(outer) <= 0 or any(twice_area(h) >= 0 for h in holes):
         problems.append("a loop runs the wrong way")
     if len(set(points)) != len(points):
         problems.append("a point repeats")
-    edges = []
-    for li, lp in enumerate(loops):
+    for lp in loops:
         if not 4 <= len(lp) <= 36:
             problems.append("a loop of %d points" % len(lp))
         for i in range(len(lp)):
             a, b, c = lp[i - 1], lp[i], lp[(i + 1) % len(lp)]
-            edges.append((li, i, b, c, len(lp)))
             if (b[0] - c[0]) ** 2 + (b[1] - c[1]) ** 2 < 16:
                 problems.append("edge %s-%s is shorter than 0.4" % (b, c))
             if ours and cross(a, b, c) == 0:
@@ -378,14 +358,8 @@ def check_shape(name, outer, holes, ours):
                     off = abs(comp * 10 - math.floor(comp * 10) - 0.5)
                     if off < 0.001:
                         problems.append("edge %s-%s has a normal near a half tenth" % (b, c))
-    for a in range(len(edges)):
-        for b in range(a + 1, len(edges)):
-            la, ia, p1, p2, na = edges[a]
-            lb, ib, q1, q2, nb = edges[b]
-            if la == lb and (ib == (ia + 1) % na or ia == (ib + 1) % nb):
-                continue
-            if segments_touch(p1, p2, q1, q2):
-                problems.append("edges at %s and %s touch" % (p1, q1))
+    for (la, ia), (lb, ib) in touching_edges(loops):
+        problems.append("edges at %s and %s touch" % (loops[la][ia], loops[lb][ib]))
     for h in holes:
         if not all(strictly_inside(p, outer) for p in h):
             problems.append("the hole is not inside")
@@ -417,8 +391,7 @@ def letter_of(name):
 
 
 def cpp_loop(points):
-    rows = [", ".join("{%d, %d}" % p for p in points[i:i + 7]) for i in range(0, len(points), 7)]
-    return "{" + ",\n        ".join(rows) + "}"
+    return cpp_points(points, 8, per_row=7)
 
 
 def cpp_caps(caps):
@@ -451,8 +424,7 @@ def write_set(shapes, path):
         out.append("      }};")
         out += ["  return text;", "}", ""]
     out[-1:] = ["// clang-format on", ""]
-    with open(path, "w") as f:
-        f.write("\n".join(out))
+    write_source(path, out)
 
 
 def write_preview(shapes, path, scale=2):
@@ -482,9 +454,7 @@ def write_preview(shapes, path, scale=2):
                 for col in range(max(0, int(s * scale)), min(width, int(e * scale))):
                     line[col] = 0
             rows.append(bytes(line))
-    with open(path, "wb") as f:
-        f.write(b"P5 %d %d 255\n" % (width, len(rows)))
-        f.write(b"".join(rows))
+    write_pgm(path, width, rows)
 
 
 if __name__ == "__main__":

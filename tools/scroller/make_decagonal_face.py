@@ -16,6 +16,9 @@ Writes models/decagonal_face.cpp.
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from outline_tools import cpp_points, write_source  # noqa: E402
+
 # The ring, row by row: outline vertex, counter vertex.
 RING_OUTLINE = {
     1: (61.3, 25.1), 2: (61.3, 28.4), 3: (55.1, 46.3), 4: (40.5, 55.5), 5: (20.6, 55.5),
@@ -158,11 +161,7 @@ def tenths(v):
 
 
 def loop_text(points):
-    cells = ['{%d, %d}' % (tenths(x), tenths(y)) for x, y in points]
-    rows = []
-    for i in range(0, len(cells), 8):
-        rows.append('         ' + ', '.join(cells[i:i + 8]))
-    return '{\n' + ',\n'.join(rows) + '}'
+    return cpp_points([(tenths(x), tenths(y)) for x, y in points], 9, break_first=True)
 
 
 def main():
@@ -183,8 +182,7 @@ def main():
         out.append("      {'%s', %s,\n       %s}," % (letter, loop_text(outline), counter_text))
     out += ['  };', '  // clang-format on', '  return glyphs;', '}', '']
     path = os.path.join(root, 'models', 'decagonal_face.cpp')
-    with open(path, 'w') as f:
-        f.write('\n'.join(out))
+    write_source(path, out)
     print('wrote', os.path.normpath(path), file=sys.stderr)
 
 

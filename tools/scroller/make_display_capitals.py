@@ -14,6 +14,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from outline_tools import cpp_points, write_source  # noqa: E402
+
 CELL_W, CELL_H, SHEAR = 9.45, 7.875, 2.5587
 ROW_Y = {6: 47.3, 5: 39.4, 4: 31.5, 3: 23.6, 2: 15.8, 1: 7.9, 0: 0.0, -1: -7.8, -3: -23.6,
          -4: -31.5}
@@ -106,9 +109,7 @@ def build():
 
 
 def loop_text(points):
-    cells = ['{%d, %d}' % (round(x * 10), round(y * 10)) for x, y in points]
-    rows = ['           ' + ', '.join(cells[i:i + 8]) for i in range(0, len(cells), 8)]
-    return '{\n' + ',\n'.join(rows) + '}'
+    return cpp_points([(round(x * 10), round(y * 10)) for x, y in points], 11, break_first=True)
 
 
 def main():
@@ -129,8 +130,7 @@ def main():
         out.append("      {'%s', {%s,\n          %s, {}}}," % (name, loop_text(outline), hole_text))
     out += ['  };', '  // clang-format on', '  return capitals;', '}', '']
     path = os.path.join(root, 'models', 'display_capitals.cpp')
-    with open(path, 'w') as f:
-        f.write('\n'.join(out))
+    write_source(path, out)
     print('wrote', os.path.normpath(path), file=sys.stderr)
 
 

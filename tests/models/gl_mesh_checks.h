@@ -1,0 +1,109 @@
+// Checks of compiled model lists against the meshes they were built from, on a real context.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "gl_test_context.h"
+#include "models/mesh_emit.h"
+#include "models/mesh_types.h"
+
+// A fresh context for each test; the test is skipped where the display offers none.
+class GlModelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!context_.ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
+  }
+  GlTestContext context_;
+};
+
+// The show's view in an 800 x 600 window: 45 degrees high, near 1, far 900, the eye at the
+// origin looking down -z.
+inline void UseShowView() {
+  glViewport(0, 0, 800, 600);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(45.0, 800.0 / 600.0, 1.0, 900.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+using GlVec3 = std::array<GLfloat, 3>;
+
+// A normal no list sets: made current before building or calling lists, it shows whether
+// they changed the current normal.
+constexpr GlVec3 kProbeNormal{0.25f, 0.5f, 0.75f};
+constexpr GlVec3 kFrontNormal{0, 0, 1};
+
+inline void SetProbeNormal() { glNormal3fv(kProbeNormal.data()); }
+
+inline GlVec3 CurrentNormal() {
+  GlVec3 normal;
+  glGetFloatv(GL_CURRENT_NORMAL, normal.data());
+  return normal;
+}
+
+// Calls a list over the probe normal and returns the normal it leaves current.
+inline GlVec3 NormalAfterCalling(int list) {
+  SetProbeNormal();
+  glCallList(static_cast<GLuint>(list));
+  return CurrentNormal();
+}
+
+// Exactly equal, the sign of a zero included.
+inline void ExpectNormal(const GlVec3& got, const GlVec3& want) {
+  EXPECT_EQ(got, want);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(std::signbit(got[k]), std::signbit(want[k])) << "sign of component " << k;
+  }
+}
+
+inline void ExpectCornerAt(const FeedbackVertex& got, const Vec3Tenths& want, size_t triangle,
+                           size_t corner) {
+  EXPECT_NEAR(got.x, want.x / 10.0, 0.01) << "triangle " << triangle << " corner " << corner;
+  EXPECT_NEAR(got.y, want.y / 10.0, 0.01) << "triangle " << triangle << " corner " << corner;
+  EXPECT_NEAR(got.z, want.z / 10.0, 0.01) << "triangle " << triangle << " corner " << corner;
+}
+
+// Whether feedback mode may leave out the mesh's triangles that cover no area.
+enum class ZeroAreaTriangles { kKept, kMayBeDropped };
+
+// Replays a list in feedback mode and checks it draws the mesh's triangles, corner by corner,
+// in order.
+inline void ExpectListReplaysMesh(int list, const TriangleMesh& mesh,
+                                  ZeroAreaTriangles zeroArea = ZeroAreaTriangles::kKept) {
+  const auto polygons = ReplayListInFeedback(static_cast<GLuint>(list));
+  if (zeroArea == ZeroAreaTriangles::kKept) {
+    ASSERT_EQ(polygons.size(), mesh.size());
+  }
+  const bool keepsZeroArea = polygons.size() == mesh.size();
+  size_t t = 0;
+  for (const MeshTriangle& triangle : mesh) {
+    if (!keepsZeroArea && triangle.normal == Vec3Tenths{0, 0, 0}) continue;
+    ASSERT_LT(t, polygons.size());
+    ASSERT_EQ(polygons[t].size(), 3u) << "triangle " << t;
+    for (size_t c = 0; c < 3; ++c) ExpectCornerAt(polygons[t][c], triangle.corners[c], t, c);
+    ++t;
+  }
+  EXPECT_EQ(t, polygons.size());
+}
+
+// The same for a textured mesh, whose texture coordinates must come back exactly as stored.
+inline void ExpectListReplaysMesh(int list, const TexturedMesh& mesh) {
+  const auto polygons = ReplayListInFeedback(static_cast<GLuint>(list));
+  ASSERT_EQ(polygons.size(), mesh.size());
+  for (size_t t = 0; t < polygons.size(); ++t) {
+    ASSERT_EQ(polygons[t].size(), 3u) << "triangle " << t;
+    for (size_t c = 0; c < 3; ++c) {
+      const FeedbackVertex& got = polygons[t][c];
+      const TexturedCorner& want = mesh[t].corners[c];
+      EXPECT_EQ(got.s, TenthsToFloat(want.u)) << "triangle " << t << " corner " << c;
+      EXPECT_EQ(got.t, TenthsToFloat(want.v)) << "triangle " << t << " corner " << c;
+      ExpectCornerAt(got, want.position, t, c);
+    }
+  }
+}
