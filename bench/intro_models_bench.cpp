@@ -26,7 +26,9 @@ void GenerateIntroMeshes(benchmark::State& state) {
 BENCHMARK(GenerateIntroMeshes)->Unit(benchmark::kMillisecond);
 
 void BuildIntroModelsWithCompilation(benchmark::State& state) {
-  GlTestContext context;
+  // One context for every run of the benchmark, as the show has one: a context made anew for
+  // each run fails after a few runs.
+  static GlTestContext context;
   if (!context.ok()) {
     state.SkipWithError("no OpenGL context on $DISPLAY");
     return;
