@@ -1,6 +1,7 @@
 #include "audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -8,7 +9,9 @@ namespace {
 // millisecond steps, long enough that no step is heard as a click.
 constexpr float kGlideSeconds = 0.005f;
 
+// NaN (a float file may hold it) passes any clamp and has no sample value: it is silence.
 int16_t ToSample(float value) {
+  if (std::isnan(value)) return 0;
   return static_cast<int16_t>(std::clamp(value, -1.0f, 1.0f) * 32767.0f);
 }
 

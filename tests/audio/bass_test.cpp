@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -200,6 +201,23 @@ TEST_F(BassTest, StreamsBeyondRealTimeAreRefusedAndOneFrameStreamsKeepPace) {
   const std::size_t begin = frames / 8, end = frames / 4;
   EXPECT_NEAR(Loudness(samples, 2 * begin, 2 * end), 0.25, 0.01) << "the frame, held";
   EXPECT_EQ(samples[2 * frames - 2], 0) << "silent after the fade";
+}
+
+// A float file can hold NaN, which has no sample value: it is heard as silence.
+TEST_F(BassTest, NotANumberSamplesAreHeardAsSilence) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  WriteWav(Fixture("nan.wav"), kRate, 2, std::vector<float>(kRate / 10, nan), SF_FORMAT_FLOAT);
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  HSTREAM stream = BASS_StreamCreateFile(0, Fixture("nan.wav").c_str(), 0, 0, 0);
+  ASSERT_NE(stream, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate / 5));
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  ASSERT_GT(samples.size(), std::size_t(kRate / 5));
+  for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
 }
 
 // Cut further in, a file may still load with what it has; then it must play without harm.
