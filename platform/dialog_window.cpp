@@ -7,6 +7,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <vector>
+
 #include "platform/dialog_controls.h"
 #include "platform/message_queue.h"
 #include "platform/window_record.h"
@@ -241,4 +243,19 @@ INT_PTR RunDialog(HWND dialog, LPARAM param) {
   DestroyDialog(dialog);
   if (IsLiveWindow(stackingParent)) FocusWindow(stackingParent);
   return result;
+}
+
+void DestroyOwnedDialogs(HWND owner) {
+  // Destroying changes the list of live windows, so the owned ones are picked out first.
+  std::vector<HWND> owned;
+  for (HWND window : LiveWindows())
+    if (window->kind == PlatformWindow::Kind::Dialog && window->owner == owner)
+      owned.push_back(window);
+  for (HWND dialog : owned) {
+    if (!dialog->dialogEnded) {
+      dialog->dialogEnded = true;
+      dialog->dialogResult = IDCANCEL;
+    }
+    DestroyDialog(dialog);
+  }
 }
