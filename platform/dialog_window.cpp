@@ -13,6 +13,7 @@
 #include "platform/message_queue.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
+#include "platform/x_window.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void ShowDialog(HWND dialog, HWND stackingParent) {
   if (stackingParent && XWindowOf(stackingParent))
     XSetTransientForHint(PlatformDisplay(), xWindow, XWindowOf(stackingParent));
   if (!(dialog->style & WS_SYSMENU)) LeaveOutCloseBox(dialog, xWindow);
+  ApplyPointer(xWindow);
   if (!dialog->messageText.empty()) {
     Display* display = PlatformDisplay();
     XChangeProperty(display, xWindow, XInternAtom(display, "_MORVANTS_MESSAGE_TEXT", False),

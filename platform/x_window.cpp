@@ -1,5 +1,7 @@
 #include "platform/x_window.h"
 
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
@@ -35,10 +37,6 @@ Cursor BlankCursor() {
 Cursor ArrowCursor() {
   static Cursor arrow = XCreateFontCursor(PlatformDisplay(), XC_left_ptr);
   return arrow;
-}
-
-void ApplyPointer(HWND window) {
-  XDefineCursor(PlatformDisplay(), window->xWindow, pointerHidden ? BlankCursor() : ArrowCursor());
 }
 
 void SetTitle(HWND window) {
@@ -202,7 +200,7 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
     SetPlacementHints(window);
     if (window->style & WS_POPUP) SetPopupHints(window);
     SetStopSignIcon(window->xWindow);
-    ApplyPointer(window);
+    ApplyPointer(window->xWindow);
     return true;
   });
 }
@@ -232,10 +230,16 @@ void FocusXWindow(HWND window) {
   });
 }
 
+void ApplyPointer(::Window xWindow) {
+  XDefineCursor(PlatformDisplay(), xWindow, pointerHidden ? BlankCursor() : ArrowCursor());
+}
+
 void SetPointerHidden(bool hidden) {
   pointerHidden = hidden;
-  for (HWND window : LiveWindows())
-    if (window->xWindow) ApplyPointer(window);
+  for (HWND window : LiveWindows()) {
+    if (window->xWindow) ApplyPointer(window->xWindow);
+    if (window->flWindow && window->flWindow->shown()) ApplyPointer(fl_xid(window->flWindow));
+  }
   XFlush(PlatformDisplay());
 }
 
