@@ -18,13 +18,7 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
   }
   for (size_t r = 0; r < ring.size(); ++r) {
     if (!Sees(ring, r, hole, h, otherHoles)) continue;
-    Ring spliced(ring.begin(), ring.begin() + static_cast<long>(r) + 1);
-    for (size_t k = 0; k <= hole.size(); ++k) {
-      spliced.push_back({nextId++, hole[(h + k) % hole.size()]});
-    }
-    spliced.push_back({nextId++, ring[r].at});
-    spliced.insert(spliced.end(), ring.begin() + static_cast<long>(r) + 1, ring.end());
-    ring = std::move(spliced);
+    SpliceHole(ring, r, hole, h, nextId);
     return {};
   }
   return "no point of the outline sees the hole point " + Describe(hole[h]);
@@ -33,14 +27,5 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
 }  // namespace
 
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring) {
-  int nextId = 0;
-  ring.clear();
-  for (const PointTenths& p : piece.outline) ring.push_back({nextId++, p});
-  for (size_t h = 0; h < piece.holes.size(); ++h) {
-    const std::vector<OutlineLoop> later(piece.holes.begin() + static_cast<long>(h) + 1,
-                                         piece.holes.end());
-    std::string error = JoinHole(ring, piece.holes[h], later, nextId);
-    if (!error.empty()) return error;
-  }
-  return {};
+  return JoinHolesInOrder(piece, ring, JoinHole);
 }

@@ -124,23 +124,48 @@ std::string BuildRing(const ExtrusionPiece& piece, BridgeRule bridge, Ring& ring
   switch (bridge) {
     case BridgeRule::kNearestHolePoint:
       return BridgeNearestHolePoint(piece, ring);
+    case BridgeRule::kLastHoleFirst:
+      return BridgeLastHoleFirst(piece, ring);
+    case BridgeRule::kHoleAfterOutline:
+      return BridgeHoleAfterOutline(piece, ring);
+    case BridgeRule::kFirstClearPair:
+      return BridgeFirstClearPair(piece, ring);
   }
   return "unknown bridge rule";
 }
 
+// Stored triangles must cover the piece exactly once: n + 2h - 2 of them (n points, h holes),
+// whose clockwise areas add up to the outline's area less the holes'.
 CapCut StoredCap(const ExtrusionPiece& piece) {
   std::vector<PointTenths> points = piece.outline;
-  for (const OutlineLoop& hole : piece.holes) points.insert(points.end(), hole.begin(), hole.end());
+  int64_t twiceArea = TwiceSignedArea(piece.outline);
+  for (const OutlineLoop& hole : piece.holes) {
+    points.insert(points.end(), hole.begin(), hole.end());
+    twiceArea += TwiceSignedArea(hole);
+  }
+  const size_t expected = points.size() + 2 * piece.holes.size() - 2;
+  if (piece.storedCap.size() != expected) {
+    return {{},
+            "the stored cap has " + std::to_string(piece.storedCap.size()) +
+                " triangles where its piece needs " + std::to_string(expected)};
+  }
   CapCut cut;
+  int64_t twiceCovered = 0;
   for (const StoredCapTriangle& t : piece.storedCap) {
     for (int i : {t.a, t.b, t.c}) {
       if (i < 0 || static_cast<size_t>(i) >= points.size()) {
-        cut.error = "a stored cap triangle names point " + std::to_string(i) + " of " +
-                    std::to_string(points.size());
-        return cut;
+        return {{},
+                "a stored cap triangle names point " + std::to_string(i) + " of " +
+                    std::to_string(points.size())};
       }
     }
+    twiceCovered -= Cross(points[t.a], points[t.b], points[t.c]);
     cut.triangles.push_back({points[t.a], points[t.b], points[t.c]});
+  }
+  if (twiceCovered != twiceArea) {
+    return {{},
+            "the stored cap's triangles add up to twice " + std::to_string(twiceCovered) +
+                " square tenths where its piece has twice " + std::to_string(twiceArea)};
   }
   return cut;
 }

@@ -30,3 +30,31 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
   return StrictlyInsideCorner(a, ring[Next(ring, r)].at, ring[Prev(ring, r)].at, b) &&
          StrictlyInsideCorner(b, hole[(h + 1) % n], hole[(h + n - 1) % n], a);
 }
+
+Ring RingOf(const OutlineLoop& loop, int& nextId) {
+  Ring ring;
+  for (const PointTenths& p : loop) ring.push_back({nextId++, p});
+  return ring;
+}
+
+void SpliceHole(Ring& ring, size_t r, const OutlineLoop& hole, size_t h, int& nextId) {
+  Ring spliced(ring.begin(), ring.begin() + static_cast<long>(r) + 1);
+  for (size_t k = 0; k <= hole.size(); ++k) {
+    spliced.push_back({nextId++, hole[(h + k) % hole.size()]});
+  }
+  spliced.push_back({nextId++, ring[r].at});
+  spliced.insert(spliced.end(), ring.begin() + static_cast<long>(r) + 1, ring.end());
+  ring = std::move(spliced);
+}
+
+std::string JoinHolesInOrder(const ExtrusionPiece& piece, Ring& ring, JoinOneHole join) {
+  int nextId = 0;
+  ring = RingOf(piece.outline, nextId);
+  for (size_t h = 0; h < piece.holes.size(); ++h) {
+    const std::vector<OutlineLoop> later(piece.holes.begin() + static_cast<long>(h) + 1,
+                                         piece.holes.end());
+    std::string error = join(ring, piece.holes[h], later, nextId);
+    if (!error.empty()) return error;
+  }
+  return {};
+}

@@ -24,5 +24,29 @@ std::string Describe(const PointTenths& p);
 bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
           const std::vector<OutlineLoop>& otherHoles);
 
+// The loop's points as ring entries, numbered on from `nextId`.
+Ring RingOf(const OutlineLoop& loop, int& nextId);
+
+// Splices the hole in after ring point r: ring points 0..r, hole points from h round to h
+// again, ring point r again, then the rest of the ring. Both ends of the bridge then stand
+// twice in the ring.
+void SpliceHole(Ring& ring, size_t r, const OutlineLoop& hole, size_t h, int& nextId);
+
+// Joins one hole into the ring, given the holes still to be joined after it.
+using JoinOneHole = std::string (*)(Ring& ring, const OutlineLoop& hole,
+                                    const std::vector<OutlineLoop>& later, int& nextId);
+
+// The outline's ring with the piece's holes joined one at a time in their given order.
+std::string JoinHolesInOrder(const ExtrusionPiece& piece, Ring& ring, JoinOneHole join);
+
 // The ring of a piece whose holes are joined by the nearest-hole-point rule.
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);
+// The ring of a piece whose holes are joined last first; it starts at the last bridge.
+std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are written after the whole outline, each joined where
+// the outline's first point first sees it; a second hole is joined to the first one.
+std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring);
+
+// The ring of a piece whose holes are joined by the first-clear-pair rule.
+std::string BridgeFirstClearPair(const ExtrusionPiece& piece, Ring& ring);

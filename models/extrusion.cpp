@@ -51,9 +51,9 @@ ExtrusionResult Extrude(const std::vector<ExtrusionPiece>& pieces, int32_t zBack
     }
     for (const CapTriangle& t : cut.triangles) {
       const auto& [before, after, ear] = t;
-      mesh.backCap.push_back({{0, 0, -10}, {At(before, zBack), At(after, zBack), At(ear, zBack)}});
+      mesh.backCap.push_back(RuledTriangle(At(before, zBack), At(after, zBack), At(ear, zBack)));
       mesh.frontCap.push_back(
-          {{0, 0, 10}, {At(before, zFront), At(ear, zFront), At(after, zFront)}});
+          RuledTriangle(At(before, zFront), At(ear, zFront), At(after, zFront)));
     }
   }
   return result;

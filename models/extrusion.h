@@ -42,6 +42,21 @@ enum class BridgeRule {
   // The hole point nearest the loop's first point, joined to the first loop point (walking
   // from the first) that sees it; the hole is spliced in right after that loop point.
   kNearestHolePoint,
+  // Holes joined last first. For each, the first pair (walking the loop built so far from
+  // its first point, and for each of its points the hole from the hole's first) that sees
+  // across; the joined loop starts at the hole's end of the bridge, runs round the hole,
+  // crosses and runs round the loop so far.
+  kLastHoleFirst,
+  // The hole point the loop's first point sees first, walking the hole from its first
+  // point; the hole is written after the whole loop, from a second entry of the loop's first
+  // point. Of two holes the one reaching further right is joined so; the other is joined at
+  // its first point the loop's first point sees, to the first point of the joined hole that
+  // sees that point back.
+  kHoleAfterOutline,
+  // The first outline point (walking from the first) and, for it, the first hole point
+  // (walking from the hole's first) whose bridge runs through the solid, meets no edge and
+  // passes no other point closer than a tenth; the hole is spliced in right after it.
+  kFirstClearPair,
 };
 
 enum class EarTest {
@@ -70,6 +85,25 @@ struct ExtrusionRules {
 inline constexpr ExtrusionRules kScrollerRules{
     WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
     EarChoice::kFirstFromScanStart};
+// The scroller's second text line: every counter's walls before any outline's.
+inline constexpr ExtrusionRules kScrollLine2Rules{
+    WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
+    EarChoice::kFirstFromScanStart};
+
+// The 45 glyphs of the slanted block typeface, and the letters the scroller takes from them.
+inline constexpr ExtrusionRules kGlyphRules{WallOrder::kPieceByPiece, BridgeRule::kLastHoleFirst,
+                                            EarTest::kStrictlyConvexClosed,
+                                            EarChoice::kLastInEarList};
+
+// The greetings blocks of the fifth part.
+inline constexpr ExtrusionRules kGreetingsRules{
+    WallOrder::kPieceByPiece, BridgeRule::kHoleAfterOutline, EarTest::kStrictlyConvexClosed,
+    EarChoice::kLastInEarList};
+
+// The credits text lines.
+inline constexpr ExtrusionRules kCreditsRules{WallOrder::kPieceByPiece, BridgeRule::kFirstClearPair,
+                                              EarTest::kStrictlyConvexClosed,
+                                              EarChoice::kFirstFromScanStart};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
 using CapTriangle = std::array<PointTenths, 3>;
@@ -80,7 +114,8 @@ struct CapCut {
 };
 
 // The cap triangles of one piece: its stored ones, or its loop (bridged to its holes) cut
-// into ears. A piece that cannot be cut gives an error, never an endless search.
+// into ears. A piece that cannot be cut gives an error, never an endless search; so does a
+// stored cap that cannot fill its piece (a wrong count, or areas that do not add up).
 CapCut CutCap(const ExtrusionPiece& piece, const ExtrusionRules& rules);
 
 struct ExtrudedMesh {
@@ -95,7 +130,8 @@ struct ExtrusionResult {
   bool ok() const { return error.empty(); }
 };
 
-// Back-cap triangles face -z with corners (before, after, ear); front-cap triangle i is back
-// triangle i at the front level with its last two corners exchanged, facing +z.
+// Back-cap triangles have corners (before, after, ear); front-cap triangle i is back triangle
+// i at the front level with its last two corners exchanged. Every triangle's normal comes
+// from its own corners, so a stored cap triangle wound the other way faces the other way.
 ExtrusionResult Extrude(const std::vector<ExtrusionPiece>& pieces, int32_t zBack, int32_t zFront,
                         const ExtrusionRules& rules);

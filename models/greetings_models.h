@@ -10,3 +10,6 @@ extern int listGreet6;
 extern int listGreet7;
 extern int listGreet8;
 extern int listGreet9;
+
+// Compiles blocks 1 to 9 into listGreet1 to listGreet9, with the context current.
+void BuildGreetingsModels();

@@ -27,3 +27,17 @@ void CompileTriangleList(int& name, const TriangleMesh& triangles) {
     }
   });
 }
+
+void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,
+                         const TexturedMesh& primitives) {
+  CompileList(name, mode, [&] {
+    for (const TexturedPrimitive& primitive : primitives) {
+      EmitNormal(primitive.normal);
+      for (int i = 0; i < cornersPerPrimitive; ++i) {
+        const TexturedCorner& corner = primitive.corners[i];
+        EmitTexCoord(corner.u, corner.v);
+        EmitVertex(corner.position);
+      }
+    }
+  });
+}

@@ -23,3 +23,9 @@ void CompileList(int& name, GLenum mode, const std::function<void()>& primitives
 
 // A list of untextured triangles: normal, then three vertices, per triangle.
 void CompileTriangleList(int& name, const TriangleMesh& triangles);
+
+// A list of textured primitives of `mode`: per primitive its normal, then for each of its
+// first `cornersPerPrimitive` corners a texture coordinate and a vertex. Every corner gets
+// its own texture coordinate, even where it repeats the one before.
+void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,
+                         const TexturedMesh& primitives);

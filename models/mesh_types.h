@@ -18,3 +18,18 @@ struct MeshTriangle {
 };
 
 using TriangleMesh = std::vector<MeshTriangle>;
+
+// A corner that carries a texture coordinate, also in tenths (0..10 spans the image).
+struct TexturedCorner {
+  int32_t u, v;
+  Vec3Tenths position;
+};
+
+// One flat normal and its corners; the list it goes into says how many corners are used
+// (three for triangles, four for quads).
+struct TexturedPrimitive {
+  Vec3Tenths normal;
+  TexturedCorner corners[4];
+};
+
+using TexturedMesh = std::vector<TexturedPrimitive>;

@@ -21,3 +21,8 @@ Vec3Tenths NormalRule(const Vec3Tenths& p0, const Vec3Tenths& p1, const Vec3Tent
 MeshTriangle RuledTriangle(const Vec3Tenths& a, const Vec3Tenths& b, const Vec3Tenths& c) {
   return {NormalRule(a, b, c), {a, b, c}};
 }
+
+TexturedPrimitive RuledTriangle(const TexturedCorner& a, const TexturedCorner& b,
+                                const TexturedCorner& c) {
+  return {NormalRule(a.position, b.position, c.position), {a, b, c}};
+}

@@ -9,3 +9,7 @@ Vec3Tenths NormalRule(const Vec3Tenths& p0, const Vec3Tenths& p1, const Vec3Tent
 
 // A triangle whose normal comes from its own first three corners.
 MeshTriangle RuledTriangle(const Vec3Tenths& a, const Vec3Tenths& b, const Vec3Tenths& c);
+
+// The same for a textured triangle, from its corners' positions.
+TexturedPrimitive RuledTriangle(const TexturedCorner& a, const TexturedCorner& b,
+                                const TexturedCorner& c);

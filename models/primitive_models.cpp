@@ -2,41 +2,16 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <vector>
 
+#include "models/lat_long_sphere.h"
 #include "models/mesh_emit.h"
-#include "models/normal_rule.h"
 
 int listCube = 0;
 int listBackdrop = 0;
 int listBall = 0;
 
 namespace {
-
-// Every stored number is a whole count of tenths.
-struct Corner {
-  int u, v;  // texture coordinate
-  Vec3Tenths position;
-};
-
-struct Primitive {
-  Vec3Tenths normal;
-  Corner corners[4];
-};
-
-void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,
-                         const std::vector<Primitive>& primitives) {
-  CompileList(name, mode, [&] {
-    for (const Primitive& primitive : primitives) {
-      EmitNormal(primitive.normal);
-      for (int i = 0; i < cornersPerPrimitive; ++i) {
-        EmitTexCoord(primitive.corners[i].u, primitive.corners[i].v);
-        EmitVertex(primitive.corners[i].position);
-      }
-    }
-  });
-}
 
 // --- Cube -------------------------------------------------------------------------------
 
@@ -61,12 +36,12 @@ constexpr CubeFace kCubeFaces[] = {
 // clang-format on
 
 // One projection along y for every face: u follows x and v follows z across the cube.
-Corner CubeCorner(const int (&q)[3]) {
+TexturedCorner CubeCorner(const int (&q)[3]) {
   return {(q[0] + kHalf) / 100, (q[2] + kHalf) / 100, {q[0], q[1], q[2]}};
 }
 
-std::vector<Primitive> CubePrimitives() {
-  std::vector<Primitive> primitives;
+TexturedMesh CubePrimitives() {
+  TexturedMesh primitives;
   for (const CubeFace& f : kCubeFaces) {
     const auto& n = f.normal;
     const Vec3Tenths normal{n[0], n[1], n[2]};
@@ -81,7 +56,7 @@ std::vector<Primitive> CubePrimitives() {
 // The back quad mirrors u so that each side, seen from its own side, shows the image the
 // same way round.
 // clang-format off
-const std::vector<Primitive> kBackdrop = {
+const TexturedMesh kBackdrop = {
     {{0, 0, 10},  {{0, 0, {-1500, -1500, -500}}, {10, 0, {1500, -1500, -500}},
                    {10, 10, {1500, 1500, -500}}, {0, 10, {-1500, 1500, -500}}}},
     {{0, 0, -10}, {{10, 0, {-1500, -1500, -510}}, {10, 10, {-1500, 1500, -510}},
@@ -91,67 +66,28 @@ const std::vector<Primitive> kBackdrop = {
 
 // --- Ball -------------------------------------------------------------------------------
 
-constexpr int kMeridians = 32;
-constexpr int kLatitudeSteps = 16;
-constexpr double kBallRadius = 40.0;
+constexpr LatLongSphere kBall = {0, 0, 0, 40, 16, 32};
 
-// Texture coordinates belong to the grid vertex, in tenths: u by meridian, v by ring.
-constexpr int kMeridianU[kMeridians] = {10, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
-                                        5,  5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10};
-constexpr int kRingV[kLatitudeSteps + 1] = {10, 9, 9, 8, 8, 7, 6, 6, 5, 4, 4, 3, 2, 2, 1, 1, 0};
-// Three vertices of ring 12 carry the v of ring 11 instead of their own.
+// Texture coordinates belong to the grid point, in tenths: u by meridian, v by ring.
+constexpr int kMeridianU[kBall.meridians] = {10, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
+                                             5,  5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10};
+constexpr int kRingV[kBall.latitudeSteps + 1] = {10, 9, 9, 8, 8, 7, 6, 6, 5,
+                                                 4,  4, 3, 2, 2, 1, 1, 0};
+// Three points of ring 12 carry the v of ring 11 instead of their own.
 constexpr int kOddRing = 12;
 constexpr int kOddRingMeridians[] = {20, 22, 26};
 constexpr int kOddRingV = 3;
 constexpr int kPoleU = 10;
 
-int RoundToTenths(double value) { return static_cast<int>(std::lround(value * 10.0)); }
-
-Corner BallVertex(int ring, int meridian) {
-  const double step = 11.25 * M_PI / 180.0;
-  const double theta = ring * step, phi = (meridian % kMeridians) * step;
-  Corner c;
-  c.position = {RoundToTenths(-kBallRadius * std::sin(theta) * std::sin(phi)),
-                RoundToTenths(-kBallRadius * std::cos(theta)),
-                RoundToTenths(kBallRadius * std::sin(theta) * std::cos(phi))};
-  if (ring == 0 || ring == kLatitudeSteps) {
-    c.u = kPoleU;
-  } else {
-    c.u = kMeridianU[meridian % kMeridians];
-  }
-  c.v = kRingV[ring];
+TexCoordTenths BallTexture(int ring, int meridian) {
+  const bool pole = ring == 0 || ring == kBall.latitudeSteps;
+  TexCoordTenths uv{pole ? kPoleU : kMeridianU[meridian], kRingV[ring]};
   if (ring == kOddRing) {
     for (int odd : kOddRingMeridians) {
-      if (meridian % kMeridians == odd) c.v = kOddRingV;
+      if (meridian == odd) uv.v = kOddRingV;
     }
   }
-  return c;
-}
-
-// The normal comes from the rounded corners, not from the sphere they were taken from.
-Primitive FlatTriangle(const Corner& a, const Corner& b, const Corner& c) {
-  return {NormalRule(a.position, b.position, c.position), {a, b, c}};
-}
-
-std::vector<Primitive> BallPrimitives() {
-  const Corner south = BallVertex(0, 0), north = BallVertex(kLatitudeSteps, 0);
-  std::vector<Primitive> primitives;
-  for (int j = 0; j < kMeridians; ++j) {
-    primitives.push_back(FlatTriangle(south, BallVertex(1, j), BallVertex(1, j + 1)));
-  }
-  for (int i = 1; i < kLatitudeSteps - 1; ++i) {
-    for (int j = 0; j < kMeridians; ++j) {
-      const Corner here = BallVertex(i, j), above = BallVertex(i + 1, j);
-      const Corner aboveNext = BallVertex(i + 1, j + 1), next = BallVertex(i, j + 1);
-      primitives.push_back(FlatTriangle(here, above, aboveNext));
-      primitives.push_back(FlatTriangle(here, aboveNext, next));
-    }
-  }
-  for (int j = 0; j < kMeridians; ++j) {
-    const int top = kLatitudeSteps - 1;
-    primitives.push_back(FlatTriangle(north, BallVertex(top, j + 1), BallVertex(top, j)));
-  }
-  return primitives;
+  return uv;
 }
 
 }  // namespace
@@ -159,5 +95,5 @@ std::vector<Primitive> BallPrimitives() {
 void BuildPrimitiveModels() {
   CompileTexturedList(listCube, GL_TRIANGLES, 3, CubePrimitives());
   CompileTexturedList(listBackdrop, GL_QUADS, 4, kBackdrop);
-  CompileTexturedList(listBall, GL_TRIANGLES, 3, BallPrimitives());
+  CompileTexturedList(listBall, GL_TRIANGLES, 3, LatLongSphereMesh(kBall, BallTexture));
 }

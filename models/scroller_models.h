@@ -4,3 +4,6 @@
 extern int listScrollText1;  // the second part's text line
 extern int listScrollTube;   // the segmented tube around it
 extern int listScrollText2;  // the third part's text line
+
+// Compiles the three lists in this order, with the context current.
+void BuildScrollerModels();

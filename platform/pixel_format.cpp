@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/swap_pacing.h"
 #include "platform/window_dc.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
@@ -169,6 +170,6 @@ int DescribePixelFormat(HDC dc, int format, UINT size, PIXELFORMATDESCRIPTOR* de
 BOOL SwapBuffers(HDC dc) {
   WindowDc* windowDc = AsWindowDc(dc);
   if (!windowDc || !windowDc->window->xWindow || !windowDc->pixelFormat) return FALSE;
-  glXSwapBuffers(PlatformDisplay(), windowDc->window->xWindow);
+  SwapAtDisplayPace(PlatformDisplay(), windowDc->window->xWindow);
   return TRUE;
 }

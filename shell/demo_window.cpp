@@ -11,7 +11,6 @@
 #include "shell/window_procedure.h"
 
 HINSTANCE hInstance = nullptr;
-HWND hWnd = nullptr;
 HDC hDC = nullptr;
 HGLRC hRC = nullptr;
 HPALETTE hPalette = nullptr;

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "shell/window_handle.h"
 
 extern bool fullscreen;  // the launcher's choice; cleared when the windowed fallback is taken
 extern HINSTANCE hInstance;
-extern HWND hWnd;
 extern HDC hDC;
 extern HGLRC hRC;
 extern HPALETTE hPalette;

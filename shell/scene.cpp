@@ -4,8 +4,13 @@
 #include <GL/glu.h>
 
 #include "images/texture_lists.h"
+#include "models/credits_models.h"
+#include "models/glyph_models.h"
+#include "models/greetings_models.h"
 #include "models/intro_models.h"
 #include "models/primitive_models.h"
+#include "models/prop_models.h"
+#include "models/scroller_models.h"
 #include "music/music.h"
 #include "shell/settings.h"
 
@@ -62,7 +67,12 @@ int InitScene() {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 
   BuildPrimitiveModels();
+  BuildGlyphModels();
   BuildIntroModels();
+  BuildPropModels();
+  BuildScrollerModels();
+  BuildCreditsModels();
+  BuildGreetingsModels();
   BuildTextureLists();
 
   glEnable(GL_TEXTURE_2D);

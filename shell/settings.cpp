@@ -4,7 +4,6 @@ int screenWidth = 800;
 int screenHeight = 600;
 int screenBits = 16;
 int perspective = 1;
-int useDefaultAscFile = 1;
 
 int currentPart = 1;
 int clockHeld = 1;

@@ -7,7 +7,6 @@ extern int screenWidth;        // 800: window width and full-screen width
 extern int screenHeight;       // 600: window height and full-screen height
 extern int screenBits;         // 16: full-screen depth and colour bits asked of the pixel format
 extern int perspective;        // 1: perspective projection, 0: orthographic
-extern int useDefaultAscFile;  // 1: the ASC file-open path opens its default file without asking
 
 extern int currentPart;    // 1 to 6: the part being shown; 7 once the sixth has finished
 extern int clockHeld;      // while nonzero every frame runs at time 0

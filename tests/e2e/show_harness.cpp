@@ -163,7 +163,8 @@ int Screenshot::litPixels(int x0, int y0, int x1, int y1, int threshold) const {
   return lit;
 }
 
-ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDirectory)
+ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDirectory,
+                         SwapPace pace)
     : server_(server) {
   home_ = MakeTempDir("morvants-home-");
   std::ofstream(home_ + "/.asoundrc")
@@ -173,6 +174,10 @@ ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDir
   if (pid_ == 0) {
     setenv("DISPLAY", server.name().c_str(), 1);
     setenv("HOME", home_.c_str(), 1);
+    if (pace == SwapPace::kFullSpeed)
+      setenv("vblank_mode", "0", 1);
+    else
+      unsetenv("vblank_mode");
     if (chdir(directory.c_str()) != 0) _exit(126);
     execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);

@@ -55,11 +55,16 @@ class Screenshot {
   int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
 };
 
+// How often the program may swap: as fast as it draws (Mesa's vblank_mode=0, so that tests
+// need not sit through the show at the display's pace), or at the display's own pace.
+enum class SwapPace { kFullSpeed, kDisplay };
+
 class ShowProcess {
  public:
   // Starts the program on the server's display in `workingDirectory` (the repository root
   // when empty), with ALSA sent to a null device through a private HOME.
-  ShowProcess(const XvfbServer& server, const std::string& workingDirectory = "");
+  ShowProcess(const XvfbServer& server, const std::string& workingDirectory = "",
+              SwapPace pace = SwapPace::kFullSpeed);
   ~ShowProcess();
   ShowProcess(const ShowProcess&) = delete;
   ShowProcess& operator=(const ShowProcess&) = delete;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "mesh_checks.h"
+#include "models/cap_ring.h"
+#include "models/glyph_outlines.h"
 #include "models/normal_rule.h"
 
 namespace {
@@ -68,10 +72,8 @@ TEST(Extrude, CommaGivesItsWallsAndCaps) {
 TEST(Extrude, GlyphLGivesItsWholeList) {
   // Its two acute corners tie; listing ears in loop order and taking the later of equals
   // cuts (-17.1, 0) first, the order the glyph's table holds.
-  const ExtrusionRules rules{WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint,
-                             EarTest::kStrictlyConvexClosed, EarChoice::kLastInEarList};
   const ExtrusionResult r =
-      Extrude({{{{18, 0}, {171, 473}, {-18, 473}, {-171, 0}}, {}, {}}}, -100, 100, rules);
+      Extrude({{{{18, 0}, {171, 473}, {-18, 473}, {-171, 0}}, {}, {}}}, -100, 100, kGlyphRules);
   ASSERT_TRUE(r.ok()) << r.error;
   const Vec3Tenths a{18, 0, -100}, b{171, 473, -100}, c{-18, 473, -100}, d{-171, 0, -100};
   const Vec3Tenths A{18, 0, 100}, B{171, 473, 100}, C{-18, 473, 100}, D{-171, 0, 100};
@@ -171,6 +173,49 @@ TEST(Extrude, BridgeJoinsTheFirstOutlinePointThatSeesTheNearestHolePoint) {
   EXPECT_TRUE(bridged);
 }
 
+bool Bridged(const Ring& ring, PointTenths p, PointTenths q) {
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const PointTenths a = ring[i].at, b = ring[Next(ring, i)].at;
+    if ((a == p && b == q) || (a == q && b == p)) return true;
+  }
+  return false;
+}
+
+TEST(Extrude, LastHoleFirstBridgesWalkTheLoopThenTheHoleFromTheirStarts) {
+  const struct {
+    char glyph;
+    std::vector<std::pair<PointTenths, PointTenths>> bridges;  // in joining order
+    std::pair<PointTenths, PointTenths> nearestHolePointBridge;
+  } cases[] = {
+      // The lower counter is joined first; the upper one then from the lower's far corner.
+      {'8', {{{185, 79}, {21, 158}}, {{-73, 158}, {-22, 315}}}, {{185, 79}, {72, 315}}},
+      {'9', {{{197, 79}, {109, 394}}}, {{197, 79}, {83, 315}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("glyph '") + c.glyph + "'");
+    const ExtrusionPiece& piece = GlyphAt(GlyphPosition(c.glyph)).pieces[0];
+    Ring ring;
+    ASSERT_EQ(BridgeLastHoleFirst(piece, ring), "");
+    size_t points = piece.outline.size();
+    for (const OutlineLoop& hole : piece.holes) points += hole.size() + 2;
+    EXPECT_EQ(ring.size(), points);
+    for (const auto& [loopEnd, holeEnd] : c.bridges) EXPECT_TRUE(Bridged(ring, loopEnd, holeEnd));
+    // The ring runs round the last-joined hole from its bridge end, crosses, and ends back
+    // at the loop's bridge end.
+    const auto& [loopEnd, holeEnd] = c.bridges.back();
+    const size_t holeSize = piece.holes[0].size();
+    EXPECT_EQ(ring[0].at, holeEnd);
+    EXPECT_EQ(ring[holeSize].at, holeEnd);
+    EXPECT_EQ(ring[holeSize + 1].at, loopEnd);
+    EXPECT_EQ(ring.back().at, loopEnd);
+
+    Ring nearest;
+    ASSERT_EQ(BridgeNearestHolePoint(piece, nearest), "");
+    EXPECT_FALSE(Bridged(nearest, loopEnd, holeEnd));
+    EXPECT_TRUE(Bridged(nearest, c.nearestHolePointBridge.first, c.nearestHolePointBridge.second));
+  }
+}
+
 TEST(Extrude, HolesFirstOrderPutsEveryHoleWallBeforeTheOutlines) {
   const ExtrusionRules rules{WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint,
                              EarTest::kStrictlyConvexClosed, EarChoice::kFirstFromScanStart};
@@ -206,11 +251,72 @@ TEST(Extrude, BadLoopsAreReportedNotLoopedOn) {
       {"loop without an ear", {{{10, 0}, {0, 0}, {30, 30}, {10, 10}, {40, 40}, {10, 40}}, {}, {}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ExtrusionResult r = Extrude({c.piece}, -10, 10, kScrollerRules);
-    EXPECT_FALSE(r.ok());
+    for (const ExtrusionRules& rules : {kScrollerRules, kGlyphRules}) {
+      SCOPED_TRACE(std::string(c.name) + (rules.bridge == BridgeRule::kLastHoleFirst
+                                              ? ", last hole first"
+                                              : ", nearest hole point"));
+      const ExtrusionResult r = Extrude({c.piece}, -10, 10, rules);
+      EXPECT_FALSE(r.ok());
+    }
   }
   EXPECT_FALSE(Extrude(kComma, 10, 10, kScrollerRules).ok());
+}
+
+TEST(Extrude, StoredTriangleWoundTheOtherWayFacesTheOtherWay) {
+  // A square whose left side dents in by a tenth at (0.1, 5.0); the last stored triangle
+  // is the sliver along that side, counter-clockwise seen from +z.
+  const ExtrusionPiece dented{
+      {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {1, 50}}, {}, {{0, 2, 1}, {0, 3, 2}, {3, 0, 4}}};
+  const ExtrusionResult r = Extrude({dented}, -10, 10, kScrollerRules);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ExpectTriangles(r.mesh.backCap, {Tri({0, 0, -10}, {0, 0, -10}, {100, 100, -10}, {100, 0, -10}),
+                                   Tri({0, 0, -10}, {0, 0, -10}, {0, 100, -10}, {100, 100, -10}),
+                                   Tri({0, 0, 10}, {0, 100, -10}, {0, 0, -10}, {1, 50, -10})});
+  ExpectTriangles(r.mesh.frontCap, {Tri({0, 0, 10}, {0, 0, 10}, {100, 0, 10}, {100, 100, 10}),
+                                    Tri({0, 0, 10}, {0, 0, 10}, {100, 100, 10}, {0, 100, 10}),
+                                    Tri({0, 0, -10}, {0, 100, 10}, {1, 50, 10}, {0, 0, 10})});
+}
+
+TEST(Extrude, StoredCapThatCannotFillItsPieceIsRefused) {
+  const struct {
+    const char* name;
+    std::vector<StoredCapTriangle> cap;
+  } cases[] = {
+      {"one triangle short", {{0, 2, 1}}},
+      {"one triangle too many", {{0, 2, 1}, {0, 3, 2}, {0, 3, 2}}},
+      {"a triangle twice, the other missing", {{0, 2, 1}, {0, 2, 1}}},
+      {"a triangle wound the other way", {{0, 2, 1}, {0, 2, 3}}},
+      {"a point the piece does not have", {{0, 2, 1}, {0, 3, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExtrusionPiece comma = kComma[0];
+    comma.storedCap = c.cap;
+    const CapCut cut = CutCap(comma, kScrollerRules);
+    EXPECT_FALSE(cut.error.empty());
+    EXPECT_TRUE(cut.triangles.empty());
+    EXPECT_FALSE(Extrude({comma}, -10, 10, kScrollerRules).ok());
+  }
+}
+
+// A square with a triangular hole whose second point lies 0.07 from the bridge from the
+// square's first point to the hole's first point.
+ExtrusionPiece NearMissHole() {
+  return {{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{60, 60}, {30, 31}, {30, 80}}}, {}};
+}
+
+TEST(Extrude, FirstClearPairSkipsABridgePassingTooCloseToAPoint) {
+  Ring ring;
+  ASSERT_EQ(BridgeFirstClearPair(NearMissHole(), ring), "");
+  const PointTenths expected[] = {{0, 0}, {30, 31}, {30, 80},   {60, 60}, {30, 31},
+                                  {0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  ASSERT_EQ(ring.size(), std::size(expected));
+  for (size_t i = 0; i < ring.size(); ++i) EXPECT_EQ(ring[i].at, expected[i]) << i;
+
+  const CapCut cut = CutCap(NearMissHole(), kCreditsRules);
+  ASSERT_TRUE(cut.error.empty()) << cut.error;
+  EXPECT_EQ(cut.triangles.size(), 4u + 3u + 2u - 2u);
+  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceArea(t), 0);
 }
 
 }  // namespace

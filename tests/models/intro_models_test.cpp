@@ -6,7 +6,9 @@
 
 #include "gl_test_context.h"
 #include "mesh_checks.h"
+#include "models/glyph_models.h"
 #include "models/intro_meshes.h"
+#include "models/primitive_models.h"
 
 namespace {
 
@@ -133,6 +135,9 @@ class IntroModelsGl : public ::testing::Test {
 };
 
 TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
+  // As set-up builds them: the three primitives and the 45 glyphs come first.
+  BuildPrimitiveModels();
+  BuildGlyphModels();
   GLfloat before[3];
   glNormal3f(0.25f, 0.5f, 0.75f);
   BuildIntroModels();
@@ -142,8 +147,7 @@ TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
 
   const int names[] = {listIntroCore, listIntroCorner1, listIntroCorner2, listIntroCorner3,
                        listIntroCorner4};
-  EXPECT_NE(names[0], 0);
-  for (int i = 1; i < 5; ++i) EXPECT_EQ(names[i], names[0] + i);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(names[i], 49 + i);
 
   const TriangleMesh meshes[] = {IntroCoreMesh().mesh.Sequence(), IntroCornerBar(1),
                                  IntroCornerBar(2), IntroCornerBar(3), IntroCornerBar(4)};

@@ -23,6 +23,16 @@ inline bool IsClosed(const TriangleMesh& mesh) {
   return true;
 }
 
+// The positions of a textured mesh's triangles, for the checks above and below.
+inline TriangleMesh PositionsOf(const TexturedMesh& mesh) {
+  TriangleMesh positions;
+  for (const TexturedPrimitive& t : mesh) {
+    positions.push_back(
+        {t.normal, {t.corners[0].position, t.corners[1].position, t.corners[2].position}});
+  }
+  return positions;
+}
+
 inline size_t DistinctPositions(const TriangleMesh& mesh) {
   std::set<std::tuple<int, int, int>> positions;
   for (const MeshTriangle& t : mesh) {

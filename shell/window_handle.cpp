@@ -1,0 +1,3 @@
+#include "shell/window_handle.h"
+
+HWND hWnd = nullptr;

@@ -1,0 +1,112 @@
+// What the ASC reader tests share: the error reports the reader makes, a copy of the loaded
+// scene to compare, and temporary folders for files written by a test. Each test program
+// includes it once; it stands in for the program's error box.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "asc/asc_scene.h"
+
+inline std::vector<std::string> reports;
+
+void ShowError(const char* format, ...) {
+  char text[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  reports.push_back(text);
+}
+
+inline const std::vector<std::string> kOneOpenError = {"Error al obrir el arxiu"};
+
+inline std::string FixturePath(const std::string& name) {
+  return std::string(MORVANTS_SOURCE_DIR) + "/tests/data/asc/" + name;
+}
+
+inline std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteWhole(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/morvants-asc-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::string File(const std::string& name) const { return path + "/" + name; }
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+};
+
+// The loaded scene by value: its faces compare bit for bit.
+struct SceneCopy {
+  struct Object {
+    int faceCount;
+    int mapped;
+    std::vector<AscFace> faces;
+  };
+  bool empty;  // both arrays null and no objects
+  std::vector<int> flags;
+  std::vector<Object> objects;
+
+  bool operator==(const SceneCopy& other) const {
+    if (empty != other.empty || flags != other.flags || objects.size() != other.objects.size())
+      return false;
+    for (size_t k = 0; k < objects.size(); ++k) {
+      const Object &a = objects[k], &b = other.objects[k];
+      if (a.faceCount != b.faceCount || a.mapped != b.mapped) return false;
+      if (!a.faces.empty() &&
+          std::memcmp(a.faces.data(), b.faces.data(), a.faces.size() * sizeof(AscFace)) != 0)
+        return false;
+    }
+    return true;
+  }
+};
+
+inline SceneCopy CopyScene() {
+  SceneCopy copy;
+  copy.empty = !ascObjects && !ascMappedFlags && ascObjectCount == 0;
+  for (int k = 0; k < ascObjectCount; ++k) {
+    const AscObject& object = ascObjects[k];
+    copy.flags.push_back(ascMappedFlags[k]);
+    copy.objects.push_back({object.faceCount, object.mapped,
+                            std::vector<AscFace>(object.faces, object.faces + object.faceCount)});
+  }
+  return copy;
+}
+
+inline void ExpectVector(const AscVector& actual, const AscVector& expected) {
+  EXPECT_EQ(actual.x, expected.x);
+  EXPECT_EQ(actual.y, expected.y);
+  EXPECT_EQ(actual.z, expected.z);
+}
+
+// Every test starts and ends with an empty scene and no reports.
+class AscSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReleaseAscScene();
+    reports.clear();
+  }
+  void TearDown() override { ReleaseAscScene(); }
+};

@@ -1,0 +1,72 @@
+#include "asc/face_normal.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+// Exact equality; a zero may come out with either sign.
+void ExpectEqual(const AscVector& actual, const AscVector& expected) {
+  EXPECT_EQ(actual.x, expected.x);
+  EXPECT_EQ(actual.y, expected.y);
+  EXPECT_EQ(actual.z, expected.z);
+}
+
+struct NormalCase {
+  const char* name;
+  AscVector p0, p1, p2;
+  AscVector normal;
+};
+
+TEST(FaceNormal, TurnsTowardsTheCounterClockwiseSideWithUnitLength) {
+  const NormalCase cases[] = {
+      {"counter-clockwise", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"clockwise", {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
+      {"rotated corners", {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 1}},
+      {"long sides", {0, 0, 0}, {2, 0, 0}, {0, 3, 0}, {0, 0, 1}},
+      {"two equal corners", {1, 2, 3}, {1, 2, 3}, {4, 5, 6}, {0, 0, 0}},
+      {"corners on one line", {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0}},
+      {"slanted", {0, 0, 0}, {0, 3, 0}, {0, 0, 4}, {1, 0, 0}},
+      // The single-precision cross product of these overflows; its direction does not.
+      {"product beyond single precision", {0, 0, 0}, {1e20f, 0, 0}, {0, 1e20f, 0}, {0, 0, 1}},
+      {"differences beyond single precision",
+       {-3e38f, 0, 0},
+       {3e38f, 0, 0},
+       {-3e38f, 3e38f, 0},
+       {0, 0, 1}},
+  };
+  for (const NormalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AscVector normal = {kNan, kNan, kNan};  // what it held before must not matter
+    FaceNormal(&c.p0, &c.p1, &c.p2, &normal);
+    ExpectEqual(normal, c.normal);
+  }
+}
+
+TEST(NormalizeVector, DividesByTheSinglePrecisionLength) {
+  const struct {
+    const char* name;
+    AscVector vector;
+    AscVector unit;
+  } cases[] = {
+      {"zero stays zero", {0, 0, 0}, {0, 0, 0}},
+      {"3-4-5", {3, 4, 0}, {0.6f, 0.8f, 0}},
+      {"unit x", {1, 0, 0}, {1, 0, 0}},
+      {"unit minus y", {0, -1, 0}, {0, -1, 0}},
+      {"already unit", {0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}},
+      {"length just under one", {1 - 0x1p-24f, 0, 0}, {1, 0, 0}},
+      // Its square underflows in single precision but not in double.
+      {"very short", {1e-30f, 0, 0}, {1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AscVector vector = c.vector;
+    NormalizeVector(&vector);
+    ExpectEqual(vector, c.unit);
+  }
+}
+
+}  // namespace
