@@ -1,6 +1,7 @@
 #include "audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -8,7 +9,9 @@ namespace {
 // millisecond steps, long enough that no step is heard as a click.
 constexpr float kGlideSeconds = 0.005f;
 
+// NaN (a float file may hold it) passes any clamp and has no sample value: it is silence.
 int16_t ToSample(float value) {
+  if (std::isnan(value)) return 0;
   return static_cast<int16_t>(std::clamp(value, -1.0f, 1.0f) * 32767.0f);
 }
 
@@ -31,10 +34,7 @@ bool Mixer::Play(uint32_t handle, SourceKind kind) {
   return true;
 }
 
-void Mixer::SetLevel(float level) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  target_level_ = level;
-}
+void Mixer::SetLevel(float level) { target_level_.store(level, std::memory_order_relaxed); }
 
 void Mixer::Render(int16_t* stereo, std::size_t frames) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -45,9 +45,10 @@ void Mixer::Render(int16_t* stereo, std::size_t frames) {
     entry.source->Render(scratch_.data(), frames);
     for (std::size_t i = 0; i < 2 * frames; ++i) mix_[i] += scratch_[i];
   }
+  const float target = target_level_.load(std::memory_order_relaxed);
   for (std::size_t frame = 0; frame < frames; ++frame) {
-    level_ = level_ < target_level_ ? std::min(level_ + glide_per_frame_, target_level_)
-                                    : std::max(level_ - glide_per_frame_, target_level_);
+    level_ = level_ < target ? std::min(level_ + glide_per_frame_, target)
+                             : std::max(level_ - glide_per_frame_, target);
     stereo[2 * frame] = ToSample(mix_[2 * frame] * level_);
     stereo[2 * frame + 1] = ToSample(mix_[2 * frame + 1] * level_);
   }

@@ -1,8 +1,10 @@
 // The sources the layer holds, keyed by handle, and the mix of those that play, brought to
 // the output level with a glide so that level steps do not click. The output thread renders
-// while the program's thread adds, plays and sets the level.
+// while the program's thread adds, plays and sets the level; a level change never waits for
+// a render, so the shutdown fade keeps its own pace whatever plays.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -37,7 +39,7 @@ class Mixer {
   std::map<uint32_t, Entry> entries_;
   uint32_t next_handle_ = 1;
   float level_ = 1.0f;
-  float target_level_ = 1.0f;
+  std::atomic<float> target_level_{1.0f};
   const float glide_per_frame_;
   std::vector<float> mix_;
   std::vector<float> scratch_;

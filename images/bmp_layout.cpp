@@ -76,7 +76,8 @@ int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header) {
 
 int64_t BmpTableOffset(const BITMAPINFOHEADER& header) {
   const int64_t afterMasks = kBmpInfoHeaderSize + (BmpHasMasks(header) ? 12 : 0);
-  return header.biSize > afterMasks ? int64_t{header.biSize} : afterMasks;
+  const bool headerLength = header.biSize > afterMasks && header.biSize <= kBmpLargestHeaderSize;
+  return headerLength ? int64_t{header.biSize} : afterMasks;
 }
 
 int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header) {
@@ -85,7 +86,9 @@ int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header) {
 
 bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header) {
   switch (header.biBitCount) {
+    case 0:
     case 1:
+    case 2:
     case 4:
     case 8:
     case 16:

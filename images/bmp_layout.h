@@ -9,6 +9,8 @@
 
 constexpr int64_t kBmpFileHeaderSize = 14;
 constexpr int64_t kBmpInfoHeaderSize = 40;
+// The longest header form; a biSize beyond it is no header length at all.
+constexpr int64_t kBmpLargestHeaderSize = 124;
 constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
 // No block of an image may be larger than a signed 32-bit length.
 constexpr int64_t kBmpLargestBlock = INT32_MAX;
@@ -40,11 +42,12 @@ bool BmpHasMasks(const BITMAPINFOHEADER& header);
 // Info-block length a writer emits for this header: 40, masks, colour table.
 int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header);
 // Offset of the colour table inside an info block whose header may be longer than 40 bytes.
+// Only a biSize that some header form has moves it; any other value is not believed.
 int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
 // Bytes an info block must hold for its header, masks and colour table.
 int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);
 
 // Whether the header describes an image the program can hold: a positive width, a nonzero
-// height, a known bit count, blocks no larger than kBmpLargestBlock and, for uncompressed
-// pixels, a pixel block that holds every row.
+// height, a bit count some BMP uses (0 for JPEG or PNG data), blocks no larger than
+// kBmpLargestBlock and, for uncompressed pixels, a pixel block that holds every row.
 bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header);

@@ -7,10 +7,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <vector>
+
 #include "platform/dialog_controls.h"
 #include "platform/message_queue.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
+#include "platform/x_window.h"
 
 namespace {
 
@@ -151,6 +154,7 @@ void ShowDialog(HWND dialog, HWND stackingParent) {
   if (stackingParent && XWindowOf(stackingParent))
     XSetTransientForHint(PlatformDisplay(), xWindow, XWindowOf(stackingParent));
   if (!(dialog->style & WS_SYSMENU)) LeaveOutCloseBox(dialog, xWindow);
+  ApplyPointer(xWindow);
   if (!dialog->messageText.empty()) {
     Display* display = PlatformDisplay();
     XChangeProperty(display, xWindow, XInternAtom(display, "_MORVANTS_MESSAGE_TEXT", False),
@@ -241,4 +245,19 @@ INT_PTR RunDialog(HWND dialog, LPARAM param) {
   DestroyDialog(dialog);
   if (IsLiveWindow(stackingParent)) FocusWindow(stackingParent);
   return result;
+}
+
+void DestroyOwnedDialogs(HWND owner) {
+  // Destroying changes the list of live windows, so the owned ones are picked out first.
+  std::vector<HWND> owned;
+  for (HWND window : LiveWindows())
+    if (window->kind == PlatformWindow::Kind::Dialog && window->owner == owner)
+      owned.push_back(window);
+  for (HWND dialog : owned) {
+    if (!dialog->dialogEnded) {
+      dialog->dialogEnded = true;
+      dialog->dialogResult = IDCANCEL;
+    }
+    DestroyDialog(dialog);
+  }
 }

@@ -22,3 +22,7 @@ HWND FindDialogControl(HWND dialog, int id);
 // thread's messages until EndDialog, then re-enables the owner, destroys the dialog and
 // returns the result given to EndDialog.
 INT_PTR RunDialog(HWND dialog, LPARAM param);
+
+// Ends every dialog and message box that `owner` owns as a cancel (its modal loop returns
+// IDCANCEL) and destroys it, so that none outlives its owner.
+void DestroyOwnedDialogs(HWND owner);

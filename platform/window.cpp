@@ -2,6 +2,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include "platform/dialog_window.h"
 #include "platform/message_queue.h"
 #include "platform/window_class.h"
 #include "platform/window_dc.h"
@@ -60,6 +61,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
 BOOL DestroyWindow(HWND window) {
   if (!IsLiveWindow(window) || window->destroyed) return FALSE;
   window->destroyed = true;
+  // Owned dialogs go first, as on the platform the show was made for; a dialog still open on
+  // a dead owner would wait for an answer nobody can use.
+  DestroyOwnedDialogs(window);
   SendMessageA(window, WM_DESTROY, 0, 0);
   SendMessageA(window, WM_NCDESTROY, 0, 0);
   ForgetMessagesFor(window);

@@ -1,5 +1,7 @@
 #include "platform/x_window.h"
 
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
@@ -35,10 +37,6 @@ Cursor BlankCursor() {
 Cursor ArrowCursor() {
   static Cursor arrow = XCreateFontCursor(PlatformDisplay(), XC_left_ptr);
   return arrow;
-}
-
-void ApplyPointer(HWND window) {
-  XDefineCursor(PlatformDisplay(), window->xWindow, pointerHidden ? BlankCursor() : ArrowCursor());
 }
 
 void SetTitle(HWND window) {
@@ -90,36 +88,92 @@ void SetPopupHints(HWND window) {
   }
 }
 
+// The code a key with no virtual key of its own is reported with (a dead key, a
+// national letter): not Esc, so it counts as "any other key".
+constexpr UINT kNoParticularKey = 0xFF;
+
+// Keys by their unshifted symbol, so that a key gives the same code whatever the modifiers.
 UINT VirtualKeyOf(KeySym key) {
   if (key >= XK_a && key <= XK_z) return static_cast<UINT>('A' + (key - XK_a));
   if (key >= XK_A && key <= XK_Z) return static_cast<UINT>('A' + (key - XK_A));
   if (key >= XK_0 && key <= XK_9) return static_cast<UINT>('0' + (key - XK_0));
-  if (key >= XK_F1 && key <= XK_F12) return static_cast<UINT>(VK_F1 + (key - XK_F1));
+  if (key >= XK_KP_0 && key <= XK_KP_9) return static_cast<UINT>(VK_NUMPAD0 + (key - XK_KP_0));
+  if (key >= XK_F1 && key <= XK_F24) return static_cast<UINT>(VK_F1 + (key - XK_F1));
   static const struct {
     KeySym key;
     UINT virtualKey;
   } table[] = {
-      {XK_Escape, VK_ESCAPE},     {XK_Return, VK_RETURN},     {XK_KP_Enter, VK_RETURN},
-      {XK_space, VK_SPACE},       {XK_Tab, VK_TAB},           {XK_BackSpace, VK_BACK},
-      {XK_Left, VK_LEFT},         {XK_Right, VK_RIGHT},       {XK_Up, VK_UP},
-      {XK_Down, VK_DOWN},         {XK_Prior, VK_PRIOR},       {XK_Next, VK_NEXT},
-      {XK_Home, VK_HOME},         {XK_End, VK_END},           {XK_Insert, VK_INSERT},
-      {XK_Delete, VK_DELETE},     {XK_Shift_L, VK_SHIFT},     {XK_Shift_R, VK_SHIFT},
-      {XK_Control_L, VK_CONTROL}, {XK_Control_R, VK_CONTROL}, {XK_Alt_L, VK_MENU},
-      {XK_Alt_R, VK_MENU},        {XK_Pause, VK_PAUSE},
+      {XK_Escape, VK_ESCAPE},
+      {XK_Return, VK_RETURN},
+      {XK_KP_Enter, VK_RETURN},
+      {XK_space, VK_SPACE},
+      {XK_Tab, VK_TAB},
+      {XK_BackSpace, VK_BACK},
+      {XK_Left, VK_LEFT},
+      {XK_Right, VK_RIGHT},
+      {XK_Up, VK_UP},
+      {XK_Down, VK_DOWN},
+      {XK_Prior, VK_PRIOR},
+      {XK_Next, VK_NEXT},
+      {XK_Home, VK_HOME},
+      {XK_End, VK_END},
+      {XK_Insert, VK_INSERT},
+      {XK_Delete, VK_DELETE},
+      {XK_Shift_L, VK_SHIFT},
+      {XK_Shift_R, VK_SHIFT},
+      {XK_Control_L, VK_CONTROL},
+      {XK_Control_R, VK_CONTROL},
+      {XK_Alt_L, VK_MENU},
+      {XK_Alt_R, VK_MENU},
+      {XK_Pause, VK_PAUSE},
+      {XK_Caps_Lock, VK_CAPITAL},
+      {XK_Print, VK_SNAPSHOT},
+      {XK_Super_L, VK_LWIN},
+      {XK_Super_R, VK_RWIN},
+      {XK_Menu, VK_APPS},
+      {XK_Num_Lock, VK_NUMLOCK},
+      {XK_Scroll_Lock, VK_SCROLL},
+      // The keypad without Num Lock is the cursor block.
+      {XK_KP_Left, VK_LEFT},
+      {XK_KP_Right, VK_RIGHT},
+      {XK_KP_Up, VK_UP},
+      {XK_KP_Down, VK_DOWN},
+      {XK_KP_Prior, VK_PRIOR},
+      {XK_KP_Next, VK_NEXT},
+      {XK_KP_Home, VK_HOME},
+      {XK_KP_End, VK_END},
+      {XK_KP_Insert, VK_INSERT},
+      {XK_KP_Delete, VK_DELETE},
+      {XK_KP_Begin, kNoParticularKey},
+      {XK_KP_Multiply, VK_MULTIPLY},
+      {XK_KP_Add, VK_ADD},
+      {XK_KP_Subtract, VK_SUBTRACT},
+      {XK_KP_Decimal, VK_DECIMAL},
+      {XK_KP_Divide, VK_DIVIDE},
+      {XK_semicolon, VK_OEM_1},
+      {XK_equal, VK_OEM_PLUS},
+      {XK_comma, VK_OEM_COMMA},
+      {XK_minus, VK_OEM_MINUS},
+      {XK_period, VK_OEM_PERIOD},
+      {XK_slash, VK_OEM_2},
+      {XK_grave, VK_OEM_3},
+      {XK_bracketleft, VK_OEM_4},
+      {XK_backslash, VK_OEM_5},
+      {XK_bracketright, VK_OEM_6},
+      {XK_apostrophe, VK_OEM_7},
+      {XK_less, VK_OEM_102},
   };
   for (const auto& entry : table)
     if (entry.key == key) return entry.virtualKey;
-  return 0;
+  return kNoParticularKey;
 }
 
+// Every key press reaches the window procedure, which tells Esc from any other key.
 void PostKeyDown(HWND window, XKeyEvent keyEvent) {
   if (IsInputBlocked(window)) return;
   KeySym key = XLookupKeysym(&keyEvent, 0);
-  UINT virtualKey = VirtualKeyOf(key);
-  if (!virtualKey) return;
   LPARAM keyData = 1 | (static_cast<LPARAM>(keyEvent.keycode & 0xFF) << 16);
-  PostMessageA(window, WM_KEYDOWN, virtualKey, keyData);
+  PostMessageA(window, WM_KEYDOWN, VirtualKeyOf(key), keyData);
 }
 
 }  // namespace
@@ -146,7 +200,7 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
     SetPlacementHints(window);
     if (window->style & WS_POPUP) SetPopupHints(window);
     SetStopSignIcon(window->xWindow);
-    ApplyPointer(window);
+    ApplyPointer(window->xWindow);
     return true;
   });
 }
@@ -176,10 +230,16 @@ void FocusXWindow(HWND window) {
   });
 }
 
+void ApplyPointer(::Window xWindow) {
+  XDefineCursor(PlatformDisplay(), xWindow, pointerHidden ? BlankCursor() : ArrowCursor());
+}
+
 void SetPointerHidden(bool hidden) {
   pointerHidden = hidden;
-  for (HWND window : LiveWindows())
-    if (window->xWindow) ApplyPointer(window);
+  for (HWND window : LiveWindows()) {
+    if (window->xWindow) ApplyPointer(window->xWindow);
+    if (window->flWindow && window->flWindow->shown()) ApplyPointer(fl_xid(window->flWindow));
+  }
   XFlush(PlatformDisplay());
 }
 

@@ -13,8 +13,11 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual);
 void MapXWindow(HWND window);
 void DestroyXWindow(HWND window);
 void FocusXWindow(HWND window);
-// Shows or hides the pointer over every top-level X window.
+// Shows or hides the pointer over every window of the program: top-level windows, dialogs
+// and message boxes, those shown later included.
 void SetPointerHidden(bool hidden);
+// Gives a newly shown X window of the program the pointer its other windows have.
+void ApplyPointer(::Window xWindow);
 
 // Handles an X event addressed to one of the layer's own windows; false for other events.
 bool HandleXWindowEvent(const XEvent& event);

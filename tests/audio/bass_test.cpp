@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
+#include <thread>
 
 #include "alsa_capture.h"
 #include "sound_files.h"
@@ -167,6 +169,55 @@ TEST_F(BassTest, MissingAndDamagedFilesAreRefused) {
   WriteSineWav(Fixture("absurd-rate.wav"), 2000000000, 1, 1e-9, 440.0);
   ASSERT_GT(ReadBytes(Fixture("absurd-rate.wav")).size(), 44u);
   EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("absurd-rate.wav").c_str(), 0, 0, 0), 0u);
+}
+
+// Every channel is decoded though two are heard, so a stream costs its channels times its
+// rate; one the layer cannot keep up with is refused. A stream of one frame loops at the cost
+// of that frame, so even at the highest rate the output keeps pace and the fade is heard.
+TEST_F(BassTest, StreamsBeyondRealTimeAreRefusedAndOneFrameStreamsKeepPace) {
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  const std::vector<std::pair<int, int>> too_costly = {{1024, 44100}, {1024, 768000}};
+  for (const auto& [channels, rate] : too_costly) {
+    const std::string path = Fixture(std::to_string(channels) + "x" + std::to_string(rate));
+    WriteWav(path, rate, channels, {0.25f, 0.25f});
+    EXPECT_EQ(BASS_StreamCreateFile(0, path.c_str(), 0, 0, 0), 0u) << channels << " x " << rate;
+  }
+  WriteWav(Fixture("one-frame.wav"), 768000, 2, {0.25f});
+  ASSERT_EQ(ReadBytes(Fixture("one-frame.wav")).size(), 48u);
+  HSTREAM stream = BASS_StreamCreateFile(0, Fixture("one-frame.wav").c_str(), 0, 0, 0);
+  ASSERT_NE(stream, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate / 2)) << "the output fell behind real time";
+  for (int volume = 200; volume >= 0; --volume) {
+    EXPECT_TRUE(BASS_SetVolume(DWORD(volume)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  const std::size_t frames = samples.size() / 2;
+  ASSERT_GT(frames, std::size_t(kRate / 2));
+  const std::size_t begin = frames / 8, end = frames / 4;
+  EXPECT_NEAR(Loudness(samples, 2 * begin, 2 * end), 0.25, 0.01) << "the frame, held";
+  EXPECT_EQ(samples[2 * frames - 2], 0) << "silent after the fade";
+}
+
+// A float file can hold NaN, which has no sample value: it is heard as silence.
+TEST_F(BassTest, NotANumberSamplesAreHeardAsSilence) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  WriteWav(Fixture("nan.wav"), kRate, 2, std::vector<float>(kRate / 10, nan), SF_FORMAT_FLOAT);
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  HSTREAM stream = BASS_StreamCreateFile(0, Fixture("nan.wav").c_str(), 0, 0, 0);
+  ASSERT_NE(stream, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate / 5));
+  ASSERT_TRUE(BASS_Free());
+
+  std::vector<int16_t> samples = capture_.Samples();
+  ASSERT_GT(samples.size(), std::size_t(kRate / 5));
+  for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
 }
 
 // Cut further in, a file may still load with what it has; then it must play without harm.

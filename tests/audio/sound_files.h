@@ -7,20 +7,26 @@
 #include <string>
 #include <vector>
 
-// A 16-bit WAV of a sine tone at half scale, the same on every channel.
-inline void WriteSineWav(const std::string& path, int rate, int channels, double seconds,
-                         double frequency) {
+// A WAV holding one value per frame, the same on every channel, in the given sample format.
+inline void WriteWav(const std::string& path, int rate, int channels,
+                     const std::vector<float>& frames, int sample_format = SF_FORMAT_PCM_16) {
   SF_INFO info = {};
   info.samplerate = rate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  info.format = SF_FORMAT_WAV | sample_format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  const int frames = static_cast<int>(rate * seconds);
   std::vector<float> samples;
-  for (int frame = 0; frame < frames; ++frame) {
-    float value = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * frequency * frame / rate));
-    samples.insert(samples.end(), channels, value);
-  }
-  sf_writef_float(file, samples.data(), frames);
+  for (float value : frames) samples.insert(samples.end(), channels, value);
+  sf_writef_float(file, samples.data(), static_cast<sf_count_t>(frames.size()));
   sf_close(file);
+}
+
+// A 16-bit WAV of a sine tone at half scale.
+inline void WriteSineWav(const std::string& path, int rate, int channels, double seconds,
+                         double frequency) {
+  std::vector<float> frames(static_cast<std::size_t>(rate * seconds));
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    frames[frame] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * frequency * frame / rate));
+  }
+  WriteWav(path, rate, channels, frames);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -102,18 +103,6 @@ const HostileCase kHostileCases[] = {
     {"pixel offset below 14", With([](BmpSpec& s) { s.offBits = 10; }), 0},
     {"info block under 40 bytes", With([](BmpSpec& s) { s.offBits = 30; }), 0},
     {"pixel offset past the file", With([](BmpSpec& s) { s.offBits = 0xFFFFFFF0; }), 0},
-    {"header size below 40", With([](BmpSpec& s) { s.headerSize = 12; }), 0},
-    {"header longer than the info block", With([](BmpSpec& s) {
-       s.headerSize = 124;
-       s.offBits = 54;
-     }),
-     0},
-    {"colour table outside the info block", With([](BmpSpec& s) {
-       s.bitCount = 8;
-       s.offBits = 54;
-       s.tableEntries = 0;
-     }),
-     0},
     {"absurd colour count", With([](BmpSpec& s) {
        s.clrUsed = 0x40000000;
        s.tableEntries = 2;
@@ -122,8 +111,6 @@ const HostileCase kHostileCases[] = {
     {"zero width", With([](BmpSpec& s) { s.width = 0; }), 0},
     {"negative width", With([](BmpSpec& s) { s.width = -3; }), 0},
     {"zero height", With([](BmpSpec& s) { s.height = 0; }), 0},
-    {"bit count 0", With([](BmpSpec& s) { s.bitCount = 0; }), 0},
-    {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), 0},
     {"bit count 64", With([](BmpSpec& s) { s.bitCount = 64; }), 0},
     // A run-length header's table size follows its bit count, so that count is judged first.
     {"run-length bit count 64", With([](BmpSpec& s) {
@@ -170,6 +157,78 @@ TEST_F(BmpFileTest, RefusesHostileHeaders) {
   notBm[0] = 'M';
   notBm[1] = 'B';
   EXPECT_EQ(LoadBytes(notBm).pixels, nullptr) << "no BM signature";
+}
+
+// Files whose header is odd but whose blocks lie within the file: they load and convert, what
+// is not a 24-bit uncompressed image to black. A colour table the file cuts short is
+// completed with black entries, so every reader of the table (the writer here) stays inside
+// the block.
+constexpr uint32_t kBiPng = 5;
+
+const struct {
+  const char* name;
+  BmpSpec spec;
+  bool black;
+} kReadableCases[] = {
+    {"header size below 40", With([](BmpSpec& s) { s.headerSize = 12; }), false},
+    {"header longer than the info block", With([](BmpSpec& s) {
+       s.headerSize = 124;
+       s.offBits = 54;
+     }),
+     false},
+    {"header size no header form has", With([](BmpSpec& s) {
+       s.headerSize = 1000;
+       s.bitCount = 8;
+       s.offBits = 54;
+     }),
+     true},
+    {"8-bit without a colour table", With([](BmpSpec& s) {
+       s.bitCount = 8;
+       s.tableEntries = 0;
+     }),
+     true},
+    {"8-bit with half a colour table", With([](BmpSpec& s) {
+       s.bitCount = 8;
+       s.tableEntries = 128;
+     }),
+     true},
+    {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), true},
+    {"PNG data", With([](BmpSpec& s) {
+       s.bitCount = 0;
+       s.compression = kBiPng;
+       s.sizeImage = 20;
+     }),
+     true},
+    {"PNG data of no stated length", With([](BmpSpec& s) {
+       s.bitCount = 0;
+       s.compression = kBiPng;
+     }),
+     true},
+};
+
+TEST_F(BmpFileTest, AcceptsWhatCanBeReadWithinTheFile) {
+  for (const auto& readable : kReadableCases) {
+    SCOPED_TRACE(readable.name);
+    const std::vector<unsigned char> bytes = MakeBmp(readable.spec);
+    Loaded image = LoadBytes(bytes);
+    ASSERT_NE(image.pixels, nullptr);
+    const BITMAPINFOHEADER& header = image.info->bmiHeader;
+    const int64_t infoSize = ReadLe32(bytes.data(), 10) - 14;
+    EXPECT_EQ(0, memcmp(image.info.get(), bytes.data() + 14, infoSize)) << "the file's bytes";
+    const auto* infoBytes = reinterpret_cast<const unsigned char*>(image.info.get());
+    for (int64_t i = std::max(infoSize, BmpTableOffset(header)); i < BmpInfoBytesNeeded(header);
+         ++i) {
+      ASSERT_EQ(infoBytes[i], 0) << "table byte " << i << " past the file's info block";
+    }
+
+    Owned<unsigned char> rgb(ConvertToRgb(image.info.get(), image.pixels.get()));
+    ASSERT_NE(rgb, nullptr);
+    const int64_t rgbSize = Rgb24Stride(header.biWidth) * header.biHeight;
+    if (readable.black) {
+      EXPECT_TRUE(std::all_of(rgb.get(), rgb.get() + rgbSize, [](auto b) { return b == 0; }));
+    }
+    EXPECT_EQ(0, SaveBmp(dir_.file("out.bmp").c_str(), image.info.get(), image.pixels.get()));
+  }
 }
 
 // An info block in memory: a header of `headerSize` bytes, then `extra` bytes of masks and

@@ -147,22 +147,60 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
   }
 }
 
-TEST_F(TextureListsTest, PalettedImageGivesABlackTextureAndTheRestFollow) {
-  UseDataCopy([](const std::string& d) {
-    BmpSpec spec;
-    spec.width = 64;
-    spec.height = 32;
-    spec.bitCount = 8;
-    WriteBytes(d + "/lyrics2.bmp", MakeBmp(spec));
-  });
-  BuildTextureLists();
-  EXPECT_EQ(BuiltCount(), kImageCount);
-  glCallList(texLyrics2);
-  int width = 0, height = 0;
-  const std::vector<unsigned char> texels = CurrentTexels(&width, &height);
-  EXPECT_EQ(width, 64);
-  EXPECT_EQ(height, 32);
-  EXPECT_EQ(texels, std::vector<unsigned char>(64 * 32 * 3, 0));
+// An image the converter does not turn into colours, but whose blocks the file holds, gives a
+// black texture of its size, and the lists after it are built.
+TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
+  const struct {
+    const char* name;
+    void (*change)(const std::string& data);
+    int* id;
+  } cases[] = {
+      {"8-bit",
+       [](const std::string& d) {
+         BmpSpec spec;
+         spec.width = 64;
+         spec.height = 32;
+         spec.bitCount = 8;
+         WriteBytes(d + "/lyrics2.bmp", MakeBmp(spec));
+       },
+       &texLyrics2},
+      {"8-bit without a colour table",
+       [](const std::string& d) {
+         BmpSpec spec;
+         spec.width = 64;
+         spec.height = 32;
+         spec.bitCount = 8;
+         spec.tableEntries = 0;
+         WriteBytes(d + "/greet1.bmp", MakeBmp(spec));
+       },
+       &texGreet1},
+      {"PNG data",
+       [](const std::string& d) {
+         BmpSpec spec;
+         spec.width = 64;
+         spec.height = 32;
+         spec.bitCount = 0;
+         spec.compression = 5;  // BI_PNG
+         spec.sizeImage = 300;
+         WriteBytes(d + "/greet3.bmp", MakeBmp(spec));
+       },
+       &texGreet3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Image& image : kImages) *image.id = 0;
+    UseDataCopy(c.change);
+    BuildTextureLists();
+    EXPECT_EQ(BuiltCount(), kImageCount);
+    glCallList(*c.id);
+    int width = 0, height = 0;
+    const std::vector<unsigned char> texels = CurrentTexels(&width, &height);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 32);
+    EXPECT_EQ(texels, std::vector<unsigned char>(64 * 32 * 3, 0));
+    ASSERT_EQ(0, chdir(home_));
+    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.file("Data") + "'").c_str()));
+  }
 }
 
 TEST_F(TextureListsTest, NoListNameEndsTheListsLikeAFailedImage) {

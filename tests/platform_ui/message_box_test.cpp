@@ -1,9 +1,11 @@
 // Message boxes under Xvfb: the buttons each style offers, the keys and the close command,
-// the exact caption and text, the bell, and a box's place above the demo window.
+// the exact caption and text, the bell, a box's place above the demo window, and the
+// program's hidden pointer over it.
 #include "ui_script.h"
 // clang-format off
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 // clang-format on
 #include <poll.h>
 
@@ -134,6 +136,33 @@ TEST(MessageBeep, RingsTheDisplaysBell) {
   }
   EXPECT_TRUE(rang);
   XCloseDisplay(listener);
+}
+
+// Whether the pointer the server shows now is blank (every pixel transparent).
+bool PointerIsBlank() {
+  XSync(PlatformDisplay(), False);
+  XFixesCursorImage* image = XFixesGetCursorImage(PlatformDisplay());
+  if (!image) return false;
+  bool blank = true;
+  for (int i = 0; i < image->width * image->height; ++i)
+    if (image->pixels[i] >> 24) blank = false;
+  XFree(image);
+  return blank;
+}
+
+// The cursor counter is the program's: hiding the pointer (a full-screen show) hides it over
+// the program's boxes too, before or while they are open, and showing it again shows it.
+TEST(MessageBox, ThePointerIsHiddenOverItWhileTheProgramHidesIt) {
+  const std::string pointAtBox = "mousemove --sync --window %W 5 5";
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  RunWithSteps([] { MessageBoxA(nullptr, "hidden", "Error", MB_OK); },
+               {{pointAtBox, [](HWND) { EXPECT_TRUE(PointerIsBlank()) << "hidden before"; }},
+                {"", [](HWND) { ShowCursor(TRUE); }},
+                {"", [](HWND) { EXPECT_FALSE(PointerIsBlank()) << "shown again"; }},
+                {"", [](HWND) { ShowCursor(FALSE); }},
+                {"", [](HWND) { EXPECT_TRUE(PointerIsBlank()) << "hidden while open"; }},
+                {"key Return", nullptr}});
+  EXPECT_EQ(ShowCursor(TRUE), 0);
 }
 
 }  // namespace

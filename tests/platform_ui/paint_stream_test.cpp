@@ -1,5 +1,5 @@
 // The show's paint stream around the information dialog, on the real demo window: the
-// dialog stops the frames, a key press starts them again and Esc still ends the show.
+// dialog stops the frames, any key press starts them again and Esc still ends the show.
 #include "ui_script.h"
 // clang-format off
 #include <FL/x.H>
@@ -42,12 +42,19 @@ TEST(PaintStream, InformationDialogStopsTheFramesAndAKeyRestartsThem) {
                  }},
                 {"key Return", nullptr}});
 
-  // Uncovering the window may ask for a repaint of its own; without one nothing is drawn.
-  ValidateRect(hWnd, nullptr);
-  int shadeBeforeKey = introShade;
-  TypeIntoDemoWindow("a");
-  DispatchUntil([&] { return introShade != shadeBeforeKey; });
-  EXPECT_NE(introShade, shadeBeforeKey) << "the key did not restart the frames";
+  // Any key but Esc restarts the frames: letters, punctuation, the keypad, keys with no
+  // character. Uncovering the window may ask for a repaint of its own, so each key starts
+  // from a stopped stream.
+  for (const char* key : {"a", "period", "KP_1", "bracketleft", "Menu"}) {
+    ValidateRect(hWnd, nullptr);
+    int shadeBeforeKey = introShade;
+    TypeIntoDemoWindow(key);
+    // A key that never arrives leaves nothing to dispatch: end the program, not hang it.
+    alarm(30);
+    DispatchUntil([&] { return introShade != shadeBeforeKey; });
+    alarm(0);
+    EXPECT_NE(introShade, shadeBeforeKey) << key << " did not restart the frames";
+  }
 
   TypeIntoDemoWindow("Escape");
   DispatchUntil([] { return hWnd == nullptr; });
