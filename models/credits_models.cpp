@@ -1,7 +1,5 @@
 #include "models/credits_models.h"
 
-#include <cstdio>
-
 #include "models/credits_meshes.h"
 #include "models/mesh_emit.h"
 
@@ -31,12 +29,9 @@ ExtrusionResult CreditsTextMesh(const CreditsText& text) {
 
 namespace {
 
-// The glyph set is fixed and checked by the tests; should a line ever fail to build, its
-// list is still taken (keeping every later name in place) but left empty.
 void CompileLine(int& name, const CreditsText& text, const char* what) {
   const ExtrusionResult line = CreditsTextMesh(text);
-  if (!line.ok()) std::fprintf(stderr, "%s: %s\n", what, line.error.c_str());
-  CompileTriangleList(name, line.ok() ? line.mesh.Sequence() : TriangleMesh{});
+  CompileTriangleListOrEmpty(name, what, line.mesh.Sequence(), line.error);
 }
 
 }  // namespace

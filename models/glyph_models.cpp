@@ -1,7 +1,7 @@
 #include "models/glyph_models.h"
 
 #include <array>
-#include <cstdio>
+#include <string>
 
 #include "models/glyph_outlines.h"
 #include "models/mesh_emit.h"
@@ -77,12 +77,8 @@ ExtrusionResult GlyphMesh(int position) {
 void BuildGlyphModels() {
   for (int position = 1; position <= kGlyphCount; ++position) {
     const ExtrusionResult glyph = GlyphMesh(position);
-    // The table is fixed and checked by the tests; should a glyph ever fail to cut, its list
-    // is still taken (keeping every later name in place) but left empty.
-    if (!glyph.ok()) {
-      std::fprintf(stderr, "glyph '%c': %s\n", GlyphAt(position).character, glyph.error.c_str());
-    }
-    CompileTriangleList(*kGlyphLists[static_cast<size_t>(position - 1)],
-                        glyph.ok() ? glyph.mesh.Sequence() : TriangleMesh{});
+    CompileTriangleListOrEmpty(*kGlyphLists[static_cast<size_t>(position - 1)],
+                               std::string("glyph '") + GlyphAt(position).character + "'",
+                               glyph.mesh.Sequence(), glyph.error);
   }
 }

@@ -1,6 +1,6 @@
 #include "models/greetings_models.h"
 
-#include <cstdio>
+#include <string>
 
 #include "models/greetings_blocks.h"
 #include "models/mesh_emit.h"
@@ -25,9 +25,7 @@ void BuildGreetingsModels() {
   const std::array<GreetingsBlock, 9>& blocks = GreetingsBlocks();
   for (size_t i = 0; i < blocks.size(); ++i) {
     const ExtrusionResult mesh = GreetingsMesh(blocks[i]);
-    // The blocks are fixed and checked by the tests; should one ever fail to cut, its list
-    // is still taken (keeping every later name in place) but left empty.
-    if (!mesh.ok()) std::fprintf(stderr, "greetings block %zu: %s\n", i + 1, mesh.error.c_str());
-    CompileTriangleList(*names[i], mesh.ok() ? mesh.mesh.Sequence() : TriangleMesh{});
+    CompileTriangleListOrEmpty(*names[i], "greetings block " + std::to_string(i + 1),
+                               mesh.mesh.Sequence(), mesh.error);
   }
 }

@@ -1,7 +1,5 @@
 #include "models/intro_models.h"
 
-#include <cstdio>
-
 #include "models/intro_meshes.h"
 #include "models/mesh_emit.h"
 
@@ -17,10 +15,7 @@ ExtrusionResult IntroCoreMesh() {
 
 void BuildIntroModels() {
   const ExtrusionResult core = IntroCoreMesh();
-  // The outline table is fixed and checked by the tests; should it ever fail to cut, the
-  // list is still taken (keeping every later name in place) but left empty.
-  if (!core.ok()) std::fprintf(stderr, "intro core: %s\n", core.error.c_str());
-  CompileTriangleList(listIntroCore, core.ok() ? core.mesh.Sequence() : TriangleMesh{});
+  CompileTriangleListOrEmpty(listIntroCore, "intro core", core.mesh.Sequence(), core.error);
   CompileTriangleList(listIntroCorner1, IntroCornerBar(1));
   CompileTriangleList(listIntroCorner2, IntroCornerBar(2));
   CompileTriangleList(listIntroCorner3, IntroCornerBar(3));

@@ -1,5 +1,7 @@
 #include "models/mesh_emit.h"
 
+#include <cstdio>
+
 void EmitNormal(const Vec3Tenths& n) {
   glNormal3f(TenthsToFloat(n.x), TenthsToFloat(n.y), TenthsToFloat(n.z));
 }
@@ -26,6 +28,12 @@ void CompileTriangleList(int& name, const TriangleMesh& triangles) {
       for (const Vec3Tenths& corner : t.corners) EmitVertex(corner);
     }
   });
+}
+
+void CompileTriangleListOrEmpty(int& name, const std::string& what, const TriangleMesh& triangles,
+                                const std::string& error) {
+  if (!error.empty()) std::fprintf(stderr, "%s: %s\n", what.c_str(), error.c_str());
+  CompileTriangleList(name, error.empty() ? triangles : TriangleMesh{});
 }
 
 void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <functional>
+#include <string>
 
 #include "models/mesh_types.h"
 
@@ -23,6 +24,12 @@ void CompileList(int& name, GLenum mode, const std::function<void()>& primitives
 
 // A list of untextured triangles: normal, then three vertices, per triangle.
 void CompileTriangleList(int& name, const TriangleMesh& triangles);
+
+// The same for a mesh built at set-up from fixed data that the tests check. Should it ever
+// fail to build (`error` not empty), the failure goes to stderr under `what` and the list is
+// still taken but left empty, so that every later list keeps its name.
+void CompileTriangleListOrEmpty(int& name, const std::string& what, const TriangleMesh& triangles,
+                                const std::string& error);
 
 // A list of textured primitives of `mode`: per primitive its normal, then for each of its
 // first `cornersPerPrimitive` corners a texture coordinate and a vertex. Every corner gets
