@@ -8,6 +8,6 @@
 
 inline constexpr int32_t kCreditsBack = -150, kCreditsFront = 150;
 
-// The glyph regions of a line in placement order, each shape moved by its letter's x.
-std::vector<ExtrusionPiece> CreditsTextPieces(const CreditsText& text);
+// The glyph regions of a line in placement order, each shape moved by its letter's x, extruded;
+// a letter the set has no shape for fails the line.
 ExtrusionResult CreditsTextMesh(const CreditsText& text);

@@ -1,33 +1,33 @@
 #include "models/credits_models.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "models/credits_meshes.h"
 #include "models/mesh_emit.h"
 
 int listCreditsText1 = 0;
 int listCreditsText2 = 0;
 
-std::vector<ExtrusionPiece> CreditsTextPieces(const CreditsText& text) {
-  std::vector<ExtrusionPiece> pieces;
-  for (const GlyphPlacement& placed : text.placements) {
-    for (const GlyphShape& shape : CreditsGlyphSet()) {
-      if (shape.letter != placed.letter) continue;
-      auto moved = [&placed](OutlineLoop loop) {
-        for (PointTenths& p : loop) p.x += placed.x;
-        return loop;
-      };
-      ExtrusionPiece piece{moved(shape.outer), {}, shape.capTriangles};
-      for (const OutlineLoop& hole : shape.holes) piece.holes.push_back(moved(hole));
-      pieces.push_back(std::move(piece));
-    }
-  }
-  return pieces;
-}
-
-ExtrusionResult CreditsTextMesh(const CreditsText& text) {
-  return Extrude(CreditsTextPieces(text), kCreditsBack, kCreditsFront, kCreditsRules);
-}
-
 namespace {
+
+// Appends the shapes of the placed letter, moved to its place; false when the set has none.
+bool AppendPlaced(const GlyphPlacement& placed, std::vector<ExtrusionPiece>& pieces) {
+  auto moved = [&placed](OutlineLoop loop) {
+    for (PointTenths& p : loop) p.x += placed.x;
+    return loop;
+  };
+  bool found = false;
+  for (const GlyphShape& shape : CreditsGlyphSet()) {
+    if (shape.letter != placed.letter) continue;
+    ExtrusionPiece piece{moved(shape.outer), {}, shape.capTriangles};
+    for (const OutlineLoop& hole : shape.holes) piece.holes.push_back(moved(hole));
+    pieces.push_back(std::move(piece));
+    found = true;
+  }
+  return found;
+}
 
 void CompileLine(int& name, const CreditsText& text, const char* what) {
   const ExtrusionResult line = CreditsTextMesh(text);
@@ -35,6 +35,18 @@ void CompileLine(int& name, const CreditsText& text, const char* what) {
 }
 
 }  // namespace
+
+ExtrusionResult CreditsTextMesh(const CreditsText& text) {
+  std::vector<ExtrusionPiece> pieces;
+  for (const GlyphPlacement& placed : text.placements) {
+    if (!AppendPlaced(placed, pieces)) {
+      ExtrusionResult failed;
+      failed.error = std::string("the glyph set has no shape for '") + placed.letter + "'";
+      return failed;
+    }
+  }
+  return Extrude(pieces, kCreditsBack, kCreditsFront, kCreditsRules);
+}
 
 void BuildCreditsModels() {
   CompileLine(listCreditsText1, CreditsText1(), "credits text 1");

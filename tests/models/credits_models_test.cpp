@@ -113,6 +113,14 @@ TEST(CreditsMeshes, TellingRows) {
   }
 }
 
+// A letter the glyph set does not draw must fail the line, not leave a gap in it.
+TEST(CreditsMeshes, ALetterWithoutAShapeFailsTheLine) {
+  const CreditsText text{{"yz"}, {{'y', 0}, {'z', 600}}};
+  const ExtrusionResult r = CreditsTextMesh(text);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("'z'"), std::string::npos) << r.error;
+}
+
 using CreditsModelsGl = GlModelsTest;
 
 TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
