@@ -10,5 +10,6 @@ TexturedMesh PropRoomMesh();
 // A sphere of radius 100 centred at (0, -300, 300), 8 rings of latitude by 16 meridians.
 TexturedMesh PropSphereMesh();
 
-// Ring 1 or 2 of the two linked tori, 24 steps round the ring by 12 round the tube.
+// Ring 1 or 2 of the two linked tori, 24 steps round the ring by 12 round the tube; throws
+// std::out_of_range for any other ring.
 TexturedMesh PropRingMesh(int ring);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "models/normal_rule.h"
@@ -18,10 +19,10 @@ struct Torus {
 };
 
 // Two links of a chain: the second hangs through the first, a quarter turn about x.
-constexpr Torus kRings[] = {
+constexpr std::array<Torus, 2> kRings{{
     {{129.785, -168.71, -124.337}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 28.417, 6.394},
     {{183.261, -168.71, -124.337}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 49.344, 4.132},
-};
+}};
 
 constexpr int kRingSteps = 24;  // round the ring, from the +e2 side towards +e1
 constexpr int kTubeSteps = 12;  // round the tube, from its outer equator towards +e3
@@ -66,4 +67,4 @@ TexturedMesh TorusMesh(const Torus& torus) {
 
 }  // namespace
 
-TexturedMesh PropRingMesh(int ring) { return TorusMesh(kRings[ring - 1]); }
+TexturedMesh PropRingMesh(int ring) { return TorusMesh(kRings.at(static_cast<size_t>(ring - 1))); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -207,6 +208,11 @@ TEST(PropRings, TellingTriangles) {
   }
   // Its x, about -0.037, is stored as +0.
   EXPECT_EQ(rings[0][6].normal, (Vec3Tenths{0, -10, -3}));
+}
+
+TEST(PropRings, OnlyRingsOneAndTwoExist) {
+  EXPECT_THROW(PropRingMesh(0), std::out_of_range);
+  EXPECT_THROW(PropRingMesh(3), std::out_of_range);
 }
 
 TEST(PropRings, ClosedGridsOfSixTrianglesAPoint) {
