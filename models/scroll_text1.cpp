@@ -36,15 +36,30 @@ constexpr Placement kPlacements[] = {
     {'A', 19213}, {'V', 19831}, {'I', 20312}, {'S', 20372}, {'A', 21176}, {'D', 21737},
     {'O', 22338}, {'S', 22657}, {'!', 23482}};
 
-// Capitals taken from the glyph table: the glyph moved so that its leftmost point is at 0.
-struct GlyphCapital {
+// A character drawn with a glyph of the table: a lower-case letter is its own glyph, as it
+// stands; the capitals below take a glyph moved so that its leftmost point is at 0.
+struct GlyphSource {
   char character;
   char glyph;
   int32_t shift;
   bool keepsGlyphCut;  // the 'I' takes only the glyph's outline and is cut as a capital
 };
-constexpr GlyphCapital kGlyphCapitals[] = {
+constexpr GlyphSource kGlyphCapitals[] = {
     {'I', 'l', 171, false}, {'O', '0', 292, true}, {'!', '!', 184, true}};
+
+bool FindGlyphSource(char character, GlyphSource& source) {
+  if (character >= 'a' && character <= 'z' && GlyphPosition(character) != 0) {
+    source = {character, character, 0, true};
+    return true;
+  }
+  for (const GlyphSource& capital : kGlyphCapitals) {
+    if (capital.character == character) {
+      source = capital;
+      return true;
+    }
+  }
+  return false;
+}
 
 // Shape points that the line sets 0.1 off their plain move in x, for every occurrence.
 struct PointCorrection {
@@ -110,28 +125,18 @@ struct Shape {
 
 // The shape of `character`, in its own frame, with its cut held.
 std::string MakeShape(char character, Shape& shape) {
-  const int glyph = GlyphPosition(character);
-  if (character >= 'a' && character <= 'z' && glyph != 0) {
-    shape.pieces = GlyphAt(glyph).pieces;
-    for (size_t k = 0; k < shape.pieces.size(); ++k) {
-      const std::string error = HoldCut(shape.pieces[k], GlyphCap(glyph, k));
-      if (!error.empty()) return error;
-      Correct(character, shape.pieces[k], 0);
-    }
-    return {};
-  }
-  for (const GlyphCapital& capital : kGlyphCapitals) {
-    if (capital.character != character) continue;
-    const int position = GlyphPosition(capital.glyph);
+  GlyphSource source;
+  if (FindGlyphSource(character, source)) {
+    const int position = GlyphPosition(source.glyph);
     shape.pieces = GlyphAt(position).pieces;
     for (size_t k = 0; k < shape.pieces.size(); ++k) {
       ExtrusionPiece& piece = shape.pieces[k];
-      if (capital.keepsGlyphCut) {
+      if (source.keepsGlyphCut) {
         const std::string error = HoldCut(piece, GlyphCap(position, k));
         if (!error.empty()) return error;
       }
-      Correct(character, piece, capital.shift);
-      if (!capital.keepsGlyphCut) {
+      Correct(character, piece, source.shift);
+      if (!source.keepsGlyphCut) {
         const std::string error = HoldCut(piece, CutCap(piece, kScrollerRules));
         if (!error.empty()) return error;
       }
