@@ -2,6 +2,12 @@
 
 Loops are lists of (x, y) points, closed from the last point back to the first.
 """
+import math
+
+
+def tenths(v):
+    """The nearest whole count of tenths, a value halfway between two going up."""
+    return int(math.floor(v * 10 + 0.5))
 
 
 def cross(o, a, b):

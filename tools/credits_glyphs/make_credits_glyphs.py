@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, cross, touching_edges, twice_area,  # noqa: E402
+from outline_tools import (cpp_points, cross, tenths, touching_edges, twice_area,  # noqa: E402
                            write_pgm, write_source)
 
 
@@ -29,10 +29,6 @@ class Arc:
 
     def __init__(self, cx, cy, k, power=2.0):
         self.corner, self.k, self.power = (cx, cy), k, power
-
-
-def tenths(v):
-    return int(math.floor(v * 10 + 0.5))
 
 
 def arc_points(a, b, arc):

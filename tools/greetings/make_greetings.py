@@ -16,8 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, cross, filled_rows, twice_area, write_pgm,  # noqa: E402
-                           write_source)
+from outline_tools import (cpp_points, cross, filled_rows, tenths, twice_area,  # noqa: E402
+                           write_pgm, write_source)
 
 # Vertical metrics and strokes, in units.
 CAP, CAP_ROUND_TOP, CAP_ROUND_BOTTOM = 59.8, 61.0, -1.1
@@ -330,10 +330,6 @@ class Fault(Exception):
 def require(ok, message):
     if not ok:
         raise Fault(message)
-
-
-def tenths(v):
-    return int(math.floor(v * 10 + 0.5))
 
 
 def clean(points):
