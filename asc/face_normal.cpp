@@ -13,6 +13,14 @@ bool IsFinite(const AscVector& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// (x, y, z) divided by its length, all in double precision; each quotient is rounded once.
+AscVector WideUnit(double x, double y, double z) {
+  double length = std::sqrt(x * x + y * y + z * z);
+  if (length == 0) length = 1;
+  return {static_cast<float>(x / length), static_cast<float>(y / length),
+          static_cast<float>(z / length)};
+}
+
 // Corners far enough apart overflow the single-precision product (or even the differences).
 // Their normal then comes from the same product kept in double precision throughout, so
 // that no corner that is a number yields a normal that is not.
@@ -20,11 +28,7 @@ void WideFaceNormal(const AscVector* p0, const AscVector* p1, const AscVector* p
                     AscVector* normal) {
   double ux = double{p0->x} - p1->x, uy = double{p0->y} - p1->y, uz = double{p0->z} - p1->z;
   double wx = double{p0->x} - p2->x, wy = double{p0->y} - p2->y, wz = double{p0->z} - p2->z;
-  double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-  double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-  if (length == 0) length = 1;
-  *normal = {static_cast<float>(nx / length), static_cast<float>(ny / length),
-             static_cast<float>(nz / length)};
+  *normal = WideUnit(uy * wz - uz * wy, uz * wx - ux * wz, ux * wy - uy * wx);
 }
 
 }  // namespace
@@ -33,6 +37,11 @@ void NormalizeVector(AscVector* vector) {
   double squares =
       double{vector->x} * vector->x + double{vector->y} * vector->y + double{vector->z} * vector->z;
   float length = static_cast<float>(std::sqrt(squares));
+  // A length beyond single precision would divide every component down to zero.
+  if (std::isinf(length)) {
+    *vector = WideUnit(vector->x, vector->y, vector->z);
+    return;
+  }
   if (length == 0) length = 1;
   vector->x = vector->x / length;
   vector->y = vector->y / length;

@@ -37,6 +37,12 @@ TEST(FaceNormal, TurnsTowardsTheCounterClockwiseSideWithUnitLength) {
        {3e38f, 0, 0},
        {-3e38f, 3e38f, 0},
        {0, 0, 1}},
+      // The product fits single precision but its length does not.
+      {"length beyond single precision",
+       {0, 0, 0},
+       {-0x1p62f, 0, 0},
+       {0, -15 * 0x1p62f, -8 * 0x1p62f},
+       {0, -static_cast<float>(8.0 / 17), static_cast<float>(15.0 / 17)}},
   };
   for (const NormalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,6 +66,10 @@ TEST(NormalizeVector, DividesByTheSinglePrecisionLength) {
       {"length just under one", {1 - 0x1p-24f, 0, 0}, {1, 0, 0}},
       // Its square underflows in single precision but not in double.
       {"very short", {1e-30f, 0, 0}, {1, 0, 0}},
+      // Its length rounds to infinity in single precision; the direction is that of (8, 15, 0).
+      {"very long",
+       {8 * 0x1p124f, 15 * 0x1p124f, 0},
+       {static_cast<float>(8.0 / 17), static_cast<float>(15.0 / 17), 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
