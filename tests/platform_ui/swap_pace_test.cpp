@@ -30,7 +30,7 @@ void DrawLayers(int layers) {
 }
 
 // Window coordinates, nothing but flat colour.
-void DrawFlat() {
+void UseWindowCoordinates() {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
@@ -58,8 +58,9 @@ int SlowLayerCount() {
 TEST(SwapPace, FramesSlowToDrawAtFirstDoNotLetLaterFramesRace) {
   unsetenv("vblank_mode");  // the display's pace, which the other tests turn off
   ASSERT_EQ(CreateDemoWindow("swap pace", 800, 600, 16, false), 1);
-  DrawFlat();
+  UseWindowCoordinates();
   const int layers = SlowLayerCount();
+  // More slow frames than the swaps the layer learns from.
   for (int frame = 0; frame < 30; ++frame) {
     DrawLayers(layers);
     SwapBuffers(hDC);
@@ -71,9 +72,11 @@ TEST(SwapPace, FramesSlowToDrawAtFirstDoNotLetLaterFramesRace) {
     glClear(GL_COLOR_BUFFER_BIT);
     SwapBuffers(hDC);
   }
-  // A lower bound only: a loaded machine can make the frames slower, never faster.
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  EXPECT_GE(seconds, (kQuickFrames - 2) / 60.0) << "quick frames raced past the display's pace";
+  // An upper bound only, as wide as the show's own pacing test allows: a loaded machine can
+  // make the frames slower, never faster.
+  const double perSecond =
+      kQuickFrames / std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_LE(perSecond, 75) << "quick frames raced past the display's pace of 60";
   DestroyDemoWindow();
 }
 
