@@ -1,7 +1,6 @@
 // Prints how long the shutdown fade (201 volume steps with a 1 ms sleep each) and the release
 // take while tiny streams with many channels or a high rate play, the files that once froze
 // the show's exit. Sound goes to ALSA's null device through a private HOME.
-#include <sndfile.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "audio/bass.h"
+#include "tests/audio/sound_files.h"
 
 namespace {
 
@@ -33,23 +33,12 @@ const TinyStream kStreams[] = {
     {"2 channels, 768 kHz, 1 frame", 2, 768000, 1},
 };
 
-void WriteWav(const std::string& path, const TinyStream& stream) {
-  SF_INFO info = {};
-  info.samplerate = stream.rate;
-  info.channels = stream.channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  std::vector<float> samples(static_cast<std::size_t>(stream.channels * stream.frames), 0.25f);
-  sf_writef_float(file, samples.data(), stream.frames);
-  sf_close(file);
-}
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 void Measure(const std::string& path, const TinyStream& stream) {
-  WriteWav(path, stream);
+  WriteWav(path, stream.rate, stream.channels, std::vector<float>(stream.frames, 0.25f));
   BASS_Init(-1, 44100, 0, nullptr);
   HSTREAM handle = BASS_StreamCreateFile(0, path.c_str(), 0, 0, 0);
   BASS_Start();

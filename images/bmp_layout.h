@@ -42,7 +42,7 @@ bool BmpHasMasks(const BITMAPINFOHEADER& header);
 // Info-block length a writer emits for this header: 40, masks, colour table.
 int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header);
 // Offset of the colour table inside an info block whose header may be longer than 40 bytes.
-// Only a biSize that some header form has moves it; any other value is not believed.
+// Only a biSize within the longest header form moves it; a larger value is not believed.
 int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
 // Bytes an info block must hold for its header, masks and colour table.
 int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);

@@ -105,7 +105,11 @@ class SwapPacer {
     period_ = std::llround(kSecond / RefreshRateOf(display, window));
   }
 
+  // A software rasteriser draws a frame only when it is swapped, which would make a frame
+  // slow to draw look like a quick frame whose swap the driver holds; finishing the drawing
+  // first leaves in the swap only what the driver itself spends there.
   void ProbedSwap(Display* display, ::Window window) {
+    glFinish();
     const Nanoseconds before = Now();
     glXSwapBuffers(display, window);
     const Nanoseconds after = Now();

@@ -1,4 +1,4 @@
-// Small sound files made by the tests themselves.
+// Small sound files made by the tests and benchmarks themselves.
 #pragma once
 
 #include <sndfile.h>

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <limits>
-#include <thread>
 
 #include "show_harness.h"
 
@@ -43,9 +42,19 @@ class SwapCounter {
   // Swaps seen during `span` from now; those reported before now are dropped.
   int CountDuring(std::chrono::milliseconds span) {
     TakeReported();
+    return CountUntil(Clock::now() + span, std::numeric_limits<int>::max());
+  }
+
+  // Whether `swaps` more are seen within `patience`.
+  bool AwaitSwaps(int swaps, std::chrono::seconds patience) {
+    return CountUntil(Clock::now() + patience, swaps) >= swaps;
+  }
+
+ private:
+  // Swaps seen from now until `end`, or until `enough` of them have been seen.
+  int CountUntil(Clock::time_point end, int enough) {
     int swaps = 0;
-    const auto end = Clock::now() + span;
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    for (auto now = Clock::now(); now < end && swaps < enough; now = Clock::now()) {
       pollfd connection{ConnectionNumber(display_), POLLIN, 0};
       poll(&connection, 1,
            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
@@ -54,7 +63,6 @@ class SwapCounter {
     return swaps;
   }
 
- private:
   // Damage operations reported so far; one operation may come as several rectangles, the
   // last of which says that no more follow.
   int TakeReported() {
@@ -84,8 +92,9 @@ void PrintTo(const PaceCase& pace, std::ostream* out) { *out << pace.name; }
 
 class DisplayPace : public testing::TestWithParam<PaceCase> {};
 
-// A few seconds of the intro, after the first second in which the program learns whether the
-// driver waits. The band around 60 is wide so that a loaded machine does not fail it.
+// A few seconds of the intro, once the program has learnt over its first swaps whether the
+// driver waits, however long its set-up took on a loaded machine. The band around 60 is wide
+// so that a loaded machine does not fail it.
 TEST_P(DisplayPace, SwapsPerSecondDuringTheIntro) {
   const PaceCase& pace = GetParam();
   XvfbServer server;
@@ -95,7 +104,9 @@ TEST_P(DisplayPace, SwapsPerSecondDuringTheIntro) {
   ASSERT_TRUE(demo);
   SwapCounter swaps(server.name(), demo->id);
   ASSERT_TRUE(swaps.ok());
-  std::this_thread::sleep_for(1s);
+  // More than the swaps the program learns from, so that counting starts on its settled pace.
+  constexpr int kLearningSwaps = 30;
+  ASSERT_TRUE(swaps.AwaitSwaps(kLearningSwaps, 60s)) << "the show did not start swapping";
   constexpr auto kSpan = 4s;
   const double perSecond = swaps.CountDuring(kSpan) / std::chrono::duration<double>(kSpan).count();
   EXPECT_GE(perSecond, pace.fewestPerSecond);
