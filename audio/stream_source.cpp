@@ -57,14 +57,20 @@ class StreamSource : public Source {
     ++position_;
   }
 
-  // False once the file has proved to hold no frames at all (cut short after its header):
-  // it then plays silence without touching the file again.
+  // False once the file has proved to hold no frames at all (cut short after its header) or
+  // cannot be rewound: it then plays silence without touching the file again.
   bool Refill() {
     position_ = 0;
     for (int attempt = 0; attempt < 2 && length_ > 0; ++attempt) {
       if (file_position_ == length_) {
         if (whole_file_in_block_) return true;
-        if (sf_seek(file_, 0, SEEK_SET) < 0) return false;
+        // A file that cannot be rewound (a pipe) has played once; it falls silent rather than
+        // repeating its last block, and is not asked again.
+        if (sf_seek(file_, 0, SEEK_SET) < 0) {
+          length_ = 0;
+          filled_ = 0;
+          return false;
+        }
         file_position_ = 0;
       }
       // Never asking past the end keeps libsndfile from zero-filling the rest of the block.

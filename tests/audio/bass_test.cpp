@@ -1,6 +1,9 @@
 #include "audio/bass.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -218,6 +221,32 @@ TEST_F(BassTest, NotANumberSamplesAreHeardAsSilence) {
   std::vector<int16_t> samples = capture_.Samples();
   ASSERT_GT(samples.size(), std::size_t(kRate / 5));
   for (std::size_t i = 0; i < samples.size(); ++i) ASSERT_EQ(samples[i], 0) << "sample " << i;
+}
+
+// A stream that cannot be rewound, such as one read from a pipe, plays once and then falls
+// silent instead of repeating whatever it read last.
+TEST_F(BassTest, StreamThatCannotRewindFallsSilentAfterItsEnd) {
+  WriteWav(Fixture("tone.wav"), kRate, 2, std::vector<float>(kRate / 10, 0.25f));
+  const std::vector<char> wav = ReadBytes(Fixture("tone.wav"));
+  const std::string pipe = Fixture("pipe.wav");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { WriteBytes(pipe, wav); });
+  ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
+  HSTREAM stream = BASS_StreamCreateFile(0, pipe.c_str(), 0, 0, 0);
+  writer.join();
+  ASSERT_NE(stream, 0u);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(stream, 0, 4));
+  ASSERT_TRUE(capture_.WaitForFrames(kRate * 6 / 10));
+  ASSERT_TRUE(BASS_Free());
+
+  // The tenth of a second of tone lies within the first 0.3 s, whatever the output's start.
+  std::vector<int16_t> samples = capture_.Samples();
+  ASSERT_GT(samples.size(), std::size_t(2 * kRate * 6 / 10));
+  EXPECT_GT(Loudness(samples, 0, 2 * kRate * 3 / 10), 0.02) << "the tone is heard once";
+  for (std::size_t i = 2 * kRate * 3 / 10; i < samples.size(); ++i) {
+    ASSERT_EQ(samples[i], 0) << "sample " << i << " after the end";
+  }
 }
 
 // Cut further in, a file may still load with what it has; then it must play without harm.
