@@ -3,18 +3,41 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
 namespace {
 // Feedback replays map model units one to one onto window units within this half-extent.
 constexpr double kFeedbackHalfExtent = 4096.0;
 }  // namespace
 
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
+  // Many test programs start on the one X server at once; a context that cannot be had at
+  // the first try is asked for again before the test is given up on.
+  constexpr int kAttempts = 3;
+  std::string failure;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    failure = Open();
+    if (failure.empty()) {
+      glViewport(0, 0, width_, height_);
+      return;
+    }
+    Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+  }
+  std::fprintf(stderr, "no OpenGL context after %d attempts: %s\n", kAttempts, failure.c_str());
+}
+
+std::string GlTestContext::Open() {
   display_ = XOpenDisplay(nullptr);
-  if (!display_) return;
-  int attributes[] = {GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1, GLX_GREEN_SIZE, 1,
-                      GLX_BLUE_SIZE, 1, GLX_DEPTH_SIZE, 16, None};
+  if (!display_) return "the X display could not be opened";
+  int attributes[] = {
+      GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 1,   GLX_GREEN_SIZE, 1, GLX_BLUE_SIZE,
+      1,        GLX_DEPTH_SIZE,   16,           None};
   XVisualInfo* visual = glXChooseVisual(display_, DefaultScreen(display_), attributes);
-  if (!visual) return;
+  if (!visual) return "no double-buffered RGBA visual with a depth buffer";
   Window root = RootWindow(display_, visual->screen);
   XSetWindowAttributes windowAttributes{};
   windowAttributes.colormap = XCreateColormap(display_, root, visual->visual, AllocNone);
@@ -22,20 +45,23 @@ GlTestContext::GlTestContext(int width, int height) : width_(width), height_(hei
                           visual->visual, CWColormap, &windowAttributes);
   context_ = glXCreateContext(display_, visual, nullptr, True);
   XFree(visual);
-  if (!context_ || !glXMakeCurrent(display_, window_, context_)) {
-    context_ = nullptr;
-    return;
-  }
-  glViewport(0, 0, width_, height_);
+  if (!context_) return "glXCreateContext failed";
+  if (!glXMakeCurrent(display_, window_, context_)) return "glXMakeCurrent failed";
+  return {};
 }
 
-GlTestContext::~GlTestContext() {
+void GlTestContext::Close() {
   if (!display_) return;
   glXMakeCurrent(display_, None, nullptr);
   if (context_) glXDestroyContext(display_, context_);
   if (window_) XDestroyWindow(display_, window_);
   XCloseDisplay(display_);
+  display_ = nullptr;
+  window_ = 0;
+  context_ = nullptr;
 }
+
+GlTestContext::~GlTestContext() { Close(); }
 
 void GlTestContext::swap() { glXSwapBuffers(display_, window_); }
 

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 class GlTestContext {
@@ -22,6 +23,10 @@ class GlTestContext {
   std::vector<unsigned char> readPixels() const;
 
  private:
+  // One attempt at the window and its current context: empty, or what failed.
+  std::string Open();
+  void Close();
+
   int width_, height_;
   struct _XDisplay* display_ = nullptr;
   unsigned long window_ = 0;
