@@ -1,5 +1,8 @@
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "images/texture_lists.h"
 #include "models/primitive_models.h"
 #include "models/prop_models.h"
@@ -15,6 +18,38 @@ int lyricsCube4On = 0;
 float lyricsCube4Y = 400.0f;
 
 namespace {
+
+bool ContextHasExtension(const char* name) {
+  const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const size_t length = std::strlen(name);
+  for (const char* at = list; at && (at = std::strstr(at, name)) != nullptr; at += length) {
+    const bool starts = at == list || at[-1] == ' ';
+    if (starts && (at[length] == ' ' || at[length] == '\0')) return true;
+  }
+  return false;
+}
+
+// Depth clamping is core from OpenGL 3.2 and an extension before it.
+bool ContextClampsDepth() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0, minor = 0;
+  if (version && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
+      (major > 3 || (major == 3 && minor >= 2))) {
+    return true;
+  }
+  return ContextHasExtension("GL_ARB_depth_clamp");
+}
+
+// The room's back wall lies exactly on the far plane, where a rasteriser may clip it away
+// (software Mesa does). Clamped, its depth is at most the cleared 1, which GL_LEQUAL lets
+// through. Only the room is clamped: the fourth cube starts behind the far plane and must
+// stay unseen until it has come in front of it.
+void DrawRoom() {
+  const bool clamp = ContextClampsDepth();
+  if (clamp) glEnable(GL_DEPTH_CLAMP);
+  glCallList(listPropRoom);
+  if (clamp) glDisable(GL_DEPTH_CLAMP);
+}
 
 // The row of lyrics cubes, turning about its long axis; each added cube stands to the
 // right of the one before.
@@ -65,7 +100,7 @@ int PartLyrics() {
   glCallList(listScrollText2);
   glPopMatrix();
   glColor3ub(212, 210, 212);
-  glCallList(listPropRoom);
+  DrawRoom();
   glEnable(GL_TEXTURE_2D);
   DrawCubeRow();
   if (lyricsCube4On == 1) {
