@@ -1,11 +1,32 @@
 // The start-up of a windowed program: the command-line tail and a show code are handed to
 // WinMain, and its result becomes the process exit code.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/win32.h"
+#include "platform/x_display.h"
+
+namespace {
+
+// Every report the program makes is a message box, and none can be shown without a display,
+// so this one failure is told on the terminal and ends the process as a failure.
+bool ReportMissingDisplay() {
+  if (PlatformDisplay()) return false;
+  const std::string name = XDisplayName(nullptr);
+  const std::string tried =
+      name.empty() ? "an X display: DISPLAY is not set" : "the X display \"" + name + "\"";
+  std::fprintf(stderr,
+               "morvants: cannot open %s; start the show from a desktop session, or under "
+               "xvfb-run\n",
+               tried.c_str());
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (ReportMissingDisplay()) return EXIT_FAILURE;
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -99,7 +99,9 @@ TEST_P(DisplayPace, SwapsPerSecondDuringTheIntro) {
   const PaceCase& pace = GetParam();
   XvfbServer server;
   ASSERT_TRUE(server.ok());
-  ShowProcess show(server, "", pace.pace);
+  ShowOptions options;
+  options.pace = pace.pace;
+  ShowProcess show(server, options);
   const std::optional<WindowInfo> demo = StartWindowed(show);
   ASSERT_TRUE(demo);
   SwapCounter swaps(server.name(), demo->id);

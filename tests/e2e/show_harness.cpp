@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -163,25 +164,89 @@ int Screenshot::litPixels(int x0, int y0, int x1, int y1, int threshold) const {
   return lit;
 }
 
-ShowProcess::ShowProcess(const XvfbServer& server, const std::string& workingDirectory,
-                         SwapPace pace)
-    : server_(server) {
-  home_ = MakeTempDir("morvants-home-");
-  std::ofstream(home_ + "/.asoundrc")
-      << "pcm.!default { type null }\nctl.!default { type hw card 0 }\n";
-  std::string directory = workingDirectory.empty() ? SourceDir() : workingDirectory;
-  pid_ = fork();
-  if (pid_ == 0) {
-    setenv("DISPLAY", server.name().c_str(), 1);
-    setenv("HOME", home_.c_str(), 1);
-    if (pace == SwapPace::kFullSpeed)
-      setenv("vblank_mode", "0", 1);
-    else
-      unsetenv("vblank_mode");
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Launch {
+  std::optional<std::string> display;  // DISPLAY is unset when nullopt
+  std::string home, directory;
+  SwapPace pace = SwapPace::kFullSpeed;
+  std::string stderrPath;  // the test's own stderr when empty
+};
+
+pid_t LaunchProgram(const Launch& launch) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (launch.display)
+    setenv("DISPLAY", launch.display->c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  setenv("HOME", launch.home.c_str(), 1);
+  if (launch.pace == SwapPace::kFullSpeed)
+    setenv("vblank_mode", "0", 1);
+  else
+    unsetenv("vblank_mode");
+  if (!launch.stderrPath.empty()) {
+    int file = open(launch.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0 || dup2(file, 2) < 0) _exit(125);
   }
+  if (chdir(launch.directory.c_str()) != 0) _exit(126);
+  execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// The exit code, or 128 + the signal that ended the process.
+int ExitCodeOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+ShowProcess::ShowProcess(const XvfbServer& server, const ShowOptions& options) : server_(server) {
+  home_ = MakeTempDir("morvants-home-");
+  // Card 31 is the last index ALSA knows; its default device then names a card that is not
+  // there, as on a machine without sound.
+  std::ofstream(home_ + "/.asoundrc")
+      << (options.sound == Sound::kNullDevice
+              ? "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+              : "defaults.pcm.card 31\ndefaults.ctl.card 31\n");
+  if (options.captureStderr) stderrPath_ = home_ + "/stderr";
+  pid_ = LaunchProgram({server.name(), home_,
+                        options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
+                        options.pace, stderrPath_});
+}
+
+std::string ShowProcess::stderrText() const {
+  return stderrPath_.empty() ? "" : ReadWhole(stderrPath_);
+}
+
+FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
+                              std::chrono::milliseconds timeout) {
+  const std::string home = MakeTempDir("morvants-home-");
+  const pid_t pid =
+      LaunchProgram({display, home, SourceDir(), SwapPace::kFullSpeed, home + "/stderr"});
+  FinishedRun run;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      run.exitCode = ExitCodeOf(status);
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  run.stderrText = ReadWhole(home + "/stderr");
+  std::system(("rm -rf '" + home + "'").c_str());
+  return run;
 }
 
 ShowProcess::~ShowProcess() {
@@ -197,7 +262,7 @@ bool ShowProcess::running() {
   int status = 0;
   pid_t done = waitpid(pid_, &status, WNOHANG);
   if (done == pid_) {
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    exitCode_ = ExitCodeOf(status);
     return false;
   }
   return true;
@@ -220,18 +285,33 @@ std::vector<WindowInfo> ShowProcess::viewableWindows() {
   return viewable;
 }
 
-std::optional<WindowInfo> ShowProcess::waitForWindow(const std::string& title,
-                                                     std::chrono::milliseconds timeout) {
+std::optional<WindowInfo> ShowProcess::waitUntilShown(
+    const std::function<bool(const WindowInfo&)>& wanted, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   do {
     for (const WindowInfo& info : viewableWindows())
-      if (info.title == title) {
+      if (wanted(info)) {
         std::this_thread::sleep_for(300ms);  // let it draw and take input
         return info;
       }
     std::this_thread::sleep_for(50ms);
   } while (std::chrono::steady_clock::now() < deadline && running());
   return std::nullopt;
+}
+
+std::optional<WindowInfo> ShowProcess::waitForWindow(const std::string& title,
+                                                     std::chrono::milliseconds timeout) {
+  return waitUntilShown([&](const WindowInfo& info) { return info.title == title; }, timeout);
+}
+
+std::optional<WindowInfo> ShowProcess::waitForMessageBox(const std::string& caption,
+                                                         const std::string& text,
+                                                         std::chrono::milliseconds timeout) {
+  return waitUntilShown(
+      [&](const WindowInfo& info) {
+        return info.title == caption && textProperty(info, "_MORVANTS_MESSAGE_TEXT") == text;
+      },
+      timeout);
 }
 
 bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {

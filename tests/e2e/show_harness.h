@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,12 +60,23 @@ class Screenshot {
 // need not sit through the show at the display's pace), or at the display's own pace.
 enum class SwapPace { kFullSpeed, kDisplay };
 
+// Where ALSA's default device leads: a null device that takes the music, or a sound card that
+// no machine has, as on a machine without any.
+enum class Sound { kNullDevice, kNoCard };
+
+struct ShowOptions {
+  std::string workingDirectory;  // the repository root when empty
+  SwapPace pace = SwapPace::kFullSpeed;
+  Sound sound = Sound::kNullDevice;
+  // Keeps what the program writes on stderr for stderrText() instead of passing it on.
+  bool captureStderr = false;
+};
+
 class ShowProcess {
  public:
-  // Starts the program on the server's display in `workingDirectory` (the repository root
-  // when empty), with ALSA sent to a null device through a private HOME.
-  ShowProcess(const XvfbServer& server, const std::string& workingDirectory = "",
-              SwapPace pace = SwapPace::kFullSpeed);
+  // Starts the program on the server's display, with a private HOME that holds its ALSA
+  // configuration.
+  explicit ShowProcess(const XvfbServer& server, const ShowOptions& options = {});
   ~ShowProcess();
   ShowProcess(const ShowProcess&) = delete;
   ShowProcess& operator=(const ShowProcess&) = delete;
@@ -72,6 +84,10 @@ class ShowProcess {
   // The first viewable top-level window whose title equals `title`, waiting up to `timeout`.
   std::optional<WindowInfo> waitForWindow(
       const std::string& title, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  // The first viewable message box with this caption and text, waiting up to `timeout`.
+  std::optional<WindowInfo> waitForMessageBox(
+      const std::string& caption, const std::string& text,
+      std::chrono::milliseconds timeout = std::chrono::seconds(60));
   // True when no viewable window with this title exists within `timeout`.
   bool waitForWindowGone(const std::string& title,
                          std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -87,14 +103,29 @@ class ShowProcess {
   bool running();
   // A text property of the window (for example a message box's text), empty when absent.
   std::string textProperty(const WindowInfo& window, const std::string& property);
+  // What the program has written on stderr so far, when the options kept it.
+  std::string stderrText() const;
 
  private:
   const XvfbServer& server_;
   pid_t pid_ = 0;
   std::string home_;
+  std::string stderrPath_;
   std::optional<int> exitCode_;
+  std::optional<WindowInfo> waitUntilShown(const std::function<bool(const WindowInfo&)>& wanted,
+                                           std::chrono::milliseconds timeout);
   int runXdotool(const std::vector<std::string>& arguments);
 };
+
+struct FinishedRun {
+  std::optional<int> exitCode;  // nullopt when the program had to be killed
+  std::string stderrText;
+};
+
+// Runs the program with DISPLAY set to `display`, or unset when it is nullopt, where no X
+// server answers, and waits up to `timeout` for it to end.
+FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
+                              std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();

@@ -70,7 +70,9 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   XvfbServer server;
   ASSERT_TRUE(server.ok());
   std::string folder = FolderWithoutMusic();
-  ShowProcess show(server, folder);
+  ShowOptions options;
+  options.workingDirectory = folder;
+  ShowProcess show(server, options);
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
   auto box = show.waitForWindow("Error");

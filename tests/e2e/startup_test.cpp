@@ -1,6 +1,10 @@
 // The program as a user meets it: the launcher, the demo window, the display-mode question,
 // the ways out and the reports of a failed set-up.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
 
 #include "show_harness.h"
 
@@ -130,6 +134,35 @@ TEST(SetUpFailure, MissingGlxIsReportedAndWaitsForTheUser) {
   EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2))) << "the report did not wait";
   show.typeKeys(*report, "Return");
   EXPECT_EQ(show.waitForExit(), 0);
+}
+
+// A display number with no server: no socket of that number exists.
+std::string UnservedDisplay() {
+  int number = 5000 + getpid() % 4000;
+  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
+  return ":" + std::to_string(number);
+}
+
+// No message box can be shown without a display, so the program says on the terminal, in one
+// line, which display it tried and what to do, and ends as a failure.
+TEST(SetUpFailure, NoDisplayIsToldOnTheTerminalAndEndsAsAFailure) {
+  const std::string unserved = UnservedDisplay();
+  const struct {
+    const char* name;
+    std::optional<std::string> display;
+    std::string named;
+  } cases[] = {{"a display with no server", unserved, "\"" + unserved + "\""},
+               {"DISPLAY unset", std::nullopt, "DISPLAY is not set"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FinishedRun run = RunWithoutAServer(c.display);
+    ASSERT_TRUE(run.exitCode) << "the program did not end";
+    EXPECT_NE(*run.exitCode, 0);
+    EXPECT_LT(*run.exitCode, 128) << "ended by a signal";
+    EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+    EXPECT_NE(run.stderrText.find(c.named), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("xvfb-run"), std::string::npos) << run.stderrText;
+  }
 }
 
 }  // namespace
