@@ -19,9 +19,14 @@ constexpr double kPlayoutExtraSeconds = 0.02;
 constexpr auto kStopGrace = std::chrono::seconds(1);
 constexpr int kWaitMilliseconds = 50;
 
+// libasound writes a line on stderr for each step of a failure, eight of them when there is
+// no sound card; the layer's callers report the failure themselves, in their own words.
+void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<PcmOutput> PcmOutput::Open(const char* device, unsigned rate) {
+  snd_lib_error_set_handler(KeepAlsaQuiet);
   snd_pcm_t* pcm = nullptr;
   // Non-blocking, so that neither opening nor writing can hold the show.
   if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;

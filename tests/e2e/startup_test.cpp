@@ -165,4 +165,28 @@ TEST(SetUpFailure, NoDisplayIsToldOnTheTerminalAndEndsAsAFailure) {
   }
 }
 
+// Without a sound card the program reports it in its own two boxes and plays on in silence;
+// ALSA's own complaints must not reach the terminal. The display's pace keeps Mesa from
+// noting on stderr that vblank_mode overrides its default.
+TEST(SetUpFailure, MissingSoundCardIsReportedInBoxesOnly) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowOptions options;
+  options.pace = SwapPace::kDisplay;
+  options.sound = Sound::kNoCard;
+  options.captureStderr = true;
+  ShowProcess show(server, options);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo) << "no demo window";
+  for (const char* text : {"Can't initialize device", "Can't play the file"}) {
+    auto box = show.waitForMessageBox("Error", text);
+    ASSERT_TRUE(box) << "no box saying " << text;
+    show.typeKeys(*box, "Return");
+  }
+  ASSERT_TRUE(show.waitForWindowGone("Error"));
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
+  EXPECT_EQ(show.stderrText(), "");
+}
+
 }  // namespace
