@@ -5,6 +5,10 @@
 namespace {
 
 constexpr double kUnknownRefreshRate = 60.0;
+// No display refreshes outside this band; a mode that claims to (1 Hz, say) would pace the
+// show absurdly, so its rate counts as unknown, like the 0 that plain Xvfb reports.
+constexpr double kSlowestRefreshRate = 20.0;
+constexpr double kFastestRefreshRate = 1000.0;
 
 double RateOfMode(const XRRScreenResources& resources, RRMode id) {
   for (int i = 0; i < resources.nmode; ++i) {
@@ -54,5 +58,5 @@ double RefreshRateOf(Display* display, ::Window window) {
   XTranslateCoordinates(display, window, attributes.root, attributes.width / 2,
                         attributes.height / 2, &x, &y, &child);
   const double rate = RateAt(display, attributes.root, x, y);
-  return rate > 0.0 ? rate : kUnknownRefreshRate;
+  return rate >= kSlowestRefreshRate && rate <= kFastestRefreshRate ? rate : kUnknownRefreshRate;
 }
