@@ -1,6 +1,11 @@
 #include "asc/asc_reader.h"
 
+#include <stdlib.h>
+
 #include <clocale>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "asc_fixture.h"
 
@@ -114,20 +119,54 @@ TEST_F(AscSceneTest, SecondLoadReplacesTheFirstAndARefusedLoadKeepsIt) {
   EXPECT_TRUE(CopyScene() == mixed);
 }
 
+// A locale whose decimal mark is a comma, selected for LC_NUMERIC. Where none is installed,
+// one is compiled from the system's locale sources into a folder of its own, which LOCPATH
+// then names; the folder is removed when this goes.
+class CommaLocale {
+ public:
+  CommaLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "ca_ES.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
+      if (std::setlocale(LC_NUMERIC, name)) return;
+    char pattern[] = "/tmp/morvants-locale-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      whyNot_ = "no locale with a decimal comma is installed and no folder could be made";
+      return;
+    }
+    folder_ = pattern;
+    const std::string compile =
+        "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+    setenv("LOCPATH", folder_.c_str(), 1);
+    if (std::system(compile.c_str()) != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+      whyNot_ =
+          "no locale with a decimal comma is installed, and localedef could not compile "
+          "de_DE.UTF-8 (the package locales holds its sources)";
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    if (folder_.empty()) return;
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(folder_);
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+
+  // Why no comma locale could be selected, or nullopt when one is.
+  const std::optional<std::string>& whyNot() const { return whyNot_; }
+
+ private:
+  std::string previous_;
+  std::string folder_;
+  std::optional<std::string> whyNot_;
+};
+
 // A file chooser may switch the program to the user's locale; numbers keep their point.
 TEST_F(AscSceneTest, DecimalPointsReadTheSameInACommaLocale) {
   LoadAscFile(FixturePath("mixed_crlf.asc").c_str());
   SceneCopy inC = CopyScene();
-  std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  const char* comma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "ca_ES.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, name)) {
-      comma = name;
-      break;
-    }
-  if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  CommaLocale comma;
+  if (comma.whyNot()) GTEST_SKIP() << *comma.whyNot();
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   LoadAscFile(FixturePath("mixed_crlf.asc").c_str());
-  std::setlocale(LC_NUMERIC, previous.c_str());
   EXPECT_TRUE(reports.empty());
   EXPECT_TRUE(CopyScene() == inC);
 }
