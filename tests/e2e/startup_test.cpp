@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "show_harness.h"
@@ -39,6 +40,9 @@ struct LauncherCase {
   LauncherAction action;
   bool asksForFullScreen;
 };
+
+// A failing case names itself instead of showing its bytes.
+void PrintTo(const LauncherCase& launcherCase, std::ostream* out) { *out << launcherCase.name; }
 
 class LauncherWaysOut : public ::testing::TestWithParam<LauncherCase> {};
 

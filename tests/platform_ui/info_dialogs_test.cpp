@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 // clang-format on
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct ErrorCase {
   void (*record)();
   std::vector<GLenum> shown;  // the error lines that get a text, in order
 };
+
+// A failing case names itself instead of showing its bytes.
+void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.name; }
 
 const ErrorCase kErrorCases[] = {
     {"NoError", [] {}, {GL_NO_ERROR}},

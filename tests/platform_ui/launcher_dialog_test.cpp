@@ -1,5 +1,6 @@
 // The launcher under Xvfb: every way out starts the show, with the mode the radio buttons
 // chose last.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct WayOut {
   bool fullscreenAfter;
   std::vector<int> commandsSeen;
 };
+
+// A failing case names itself instead of showing its bytes.
+void PrintTo(const WayOut& wayOut, std::ostream* out) { *out << wayOut.name; }
 
 const WayOut kWaysOut[] = {
     {"Return", {"key Return"}, false, {IDOK}},

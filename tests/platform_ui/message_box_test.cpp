@@ -10,6 +10,7 @@
 #include <poll.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct BoxCase {
   std::vector<std::string> inputs;  // after the first check; the last one answers the box
   int answer;
 };
+
+// A failing case names itself instead of showing its bytes.
+void PrintTo(const BoxCase& box, std::ostream* out) { *out << box.name; }
 
 const BoxCase kBoxCases[] = {
     {"YesNoReturnIsYes", MB_YESNO | MB_ICONQUESTION, {"key Return"}, IDYES},
