@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Draws the program's icon, a snow-capped double peak under a sun on a night-blue badge, as a
 32 x 32, 16-colour icon image, and writes it as resources/program_icon.cpp (the bytes the
-icon group holds) and resources/morvants.png (the same picture for desktops).
+icon group holds).
 
 Run from the repository root: python3 tools/icon/make_icon.py
 """
 
 import struct
-import zlib
 
 SIZE = 32
 
@@ -63,21 +62,6 @@ def icon_image(pixels):
     return header + palette + colour_rows + mask_rows
 
 
-def png(pixels):
-    raw = b""
-    for row in pixels:
-        raw += b"\0" + b"".join(
-            bytes(PALETTE[index]) + b"\xff" if index is not None else b"\0\0\0\0" for index in row)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
-
-    return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def cpp_source(image):
     lines = ["    " + " ".join("0x%02x," % b for b in image[i:i + 16])
              for i in range(0, len(image), 16)]
@@ -105,8 +89,6 @@ def main():
     assert len(image) == 744
     with open("resources/program_icon.cpp", "w") as out:
         out.write(cpp_source(image))
-    with open("resources/morvants.png", "wb") as out:
-        out.write(png(pixels))
 
 
 if __name__ == "__main__":
