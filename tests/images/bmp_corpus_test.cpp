@@ -112,7 +112,7 @@ TEST(BmpCorpusTest, SavedFilesReloadToTheSameBlocks) {
     BITMAPINFOHEADER expected = header;
     expected.biSize = 40;  // longer header forms are written as the 40-byte one
     EXPECT_EQ(0, memcmp(&again.info->bmiHeader, &expected, 40)) << name;
-    const int64_t tableBytes = 4 * BmpWrittenTableEntries(header);
+    const int64_t tableBytes = 4 * BmpTableEntries(header);
     EXPECT_EQ(0, memcmp(reinterpret_cast<unsigned char*>(again.info) + BmpTableOffset(expected),
                         reinterpret_cast<unsigned char*>(image.info) + BmpTableOffset(header),
                         tableBytes))
