@@ -57,31 +57,9 @@ int64_t BmpImageSize(const BITMAPINFOHEADER& header) {
 
 int64_t Rgb24Stride(int64_t width) { return (width * 3 + 3) & ~int64_t{3}; }
 
-bool BmpHasMasks(const BITMAPINFOHEADER& header) { return header.biCompression == BI_BITFIELDS; }
-
-int64_t BmpWrittenTableEntries(const BITMAPINFOHEADER& header) {
-  if (header.biCompression > BI_BITFIELDS) return 0;
-  if (header.biClrUsed != 0) return header.biClrUsed;
-  // Only images of at most 8 bits per pixel carry a full table; a larger count, which the
-  // header's checks refuse anyway, must not size one.
-  const bool paletted =
-      header.biBitCount <= 8 && (header.biCompression == BI_RLE8 ||
-                                 header.biCompression == BI_RLE4 || header.biCompression == BI_RGB);
-  return paletted ? int64_t{1} << header.biBitCount : 0;
-}
-
 int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header) {
-  return kBmpInfoHeaderSize + (BmpHasMasks(header) ? 12 : 0) + 4 * BmpWrittenTableEntries(header);
-}
-
-int64_t BmpTableOffset(const BITMAPINFOHEADER& header) {
-  const int64_t afterMasks = kBmpInfoHeaderSize + (BmpHasMasks(header) ? 12 : 0);
-  const bool headerLength = header.biSize > afterMasks && header.biSize <= kBmpLargestHeaderSize;
-  return headerLength ? int64_t{header.biSize} : afterMasks;
-}
-
-int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header) {
-  return BmpTableOffset(header) + 4 * BmpWrittenTableEntries(header);
+  return kBmpInfoHeaderSize + (BmpHasMasks(header) ? kBmpMasksSize : 0) +
+         4 * BmpTableEntries(header);
 }
 
 bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header) {

@@ -1,16 +1,15 @@
-// The size rules of BMP headers, shared by the reader, the writer and the converters. All
-// arithmetic is 64-bit so that no header value can overflow it.
+// The size rules of BMP files and their pixel blocks, shared by the reader, the writer and the
+// converters; where the parts of an info block sit is the platform's own rule. All arithmetic
+// is 64-bit so that no header value can overflow it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/bmp_info_layout.h"
 #include "platform/win32_bitmap.h"
 
 constexpr int64_t kBmpFileHeaderSize = 14;
-constexpr int64_t kBmpInfoHeaderSize = 40;
-// The longest header form; a biSize beyond it is no header length at all.
-constexpr int64_t kBmpLargestHeaderSize = 124;
 constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
 // No block of an image may be larger than a signed 32-bit length.
 constexpr int64_t kBmpLargestBlock = INT32_MAX;
@@ -35,17 +34,8 @@ int64_t BmpImageSize(const BITMAPINFOHEADER& header);
 // Stride of a 24-bit row: width x 3 rounded up to a multiple of 4.
 int64_t Rgb24Stride(int64_t width);
 
-// Number of colour-table entries a writer puts after the header (and masks).
-int64_t BmpWrittenTableEntries(const BITMAPINFOHEADER& header);
-// Whether three colour masks follow a 40-byte header.
-bool BmpHasMasks(const BITMAPINFOHEADER& header);
 // Info-block length a writer emits for this header: 40, masks, colour table.
 int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header);
-// Offset of the colour table inside an info block whose header may be longer than 40 bytes.
-// Only a biSize within the longest header form moves it; a larger value is not believed.
-int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
-// Bytes an info block must hold for its header, masks and colour table.
-int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);
 
 // Whether the header describes an image the program can hold: a positive width, a nonzero
 // height, a bit count some BMP uses (0 for JPEG or PNG data), blocks no larger than

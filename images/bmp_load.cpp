@@ -24,7 +24,7 @@ bool FitsInFile(int64_t fileLength, int64_t offset, int64_t wanted) {
 
 // A colour table cut short by the pixels after it is completed with black entries, but
 // never past a full table after the longest header form: a larger claim is no table at all.
-constexpr int64_t kLargestCompletedInfoBlock = kBmpLargestHeaderSize + 12 + 4 * 256;
+constexpr int64_t kLargestCompletedInfoBlock = kBmpLargestHeaderSize + kBmpMasksSize + 4 * 256;
 
 // The info block is the file's bytes between the headers and the pixels, at least a 40-byte
 // header. Where its header says more follows (masks, a colour table) than the file holds, the

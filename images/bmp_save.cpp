@@ -34,7 +34,7 @@ int SaveBmp(const char* path, const BITMAPINFO* info, const unsigned char* bits)
   BITMAPINFOHEADER header = source;
   header.biSize = kBmpInfoHeaderSize;
   const unsigned char* infoBytes = reinterpret_cast<const unsigned char*>(info);
-  const int64_t maskSize = BmpHasMasks(source) ? 12 : 0;
+  const int64_t maskSize = BmpHasMasks(source) ? kBmpMasksSize : 0;
   const int64_t tableSize = infoSize - kBmpInfoHeaderSize - maskSize;
 
   FILE* file = fopen(path, "wb");

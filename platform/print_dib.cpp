@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/bmp_info_layout.h"
 #include "platform/print_records.h"
 
 namespace {
@@ -57,6 +58,7 @@ void DecodePixel(const DibLayout& layout, const unsigned char* row, int64_t x, u
 bool Decodable(const BITMAPINFOHEADER& header) {
   switch (header.biBitCount) {
     case 1:
+    case 2:
     case 4:
     case 8:
     case 24:
@@ -86,26 +88,27 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
 
   const BITMAPINFOHEADER& format = info->bmiHeader;
   if (format.biWidth != header->biWidth || format.biHeight != header->biHeight ||
-      format.biSize < sizeof(BITMAPINFOHEADER) || !Decodable(format)) {
+      !Decodable(format)) {
     return nullptr;
   }
+  // Masks and table are found where the reader keeps them, whatever biSize claims, so that
+  // only the bytes the info block holds for them are read.
   const unsigned char* infoBytes = reinterpret_cast<const unsigned char*>(info);
-  const bool masked = format.biCompression == BI_BITFIELDS;
   DibLayout layout{format,
                    static_cast<const unsigned char*>(bits),
                    (width * format.biBitCount + 31) / 32 * 4,
                    {0, 0, 0},
                    0,
-                   infoBytes + format.biSize + (masked && format.biSize == 40 ? 12 : 0)};
-  if (masked) {
+                   infoBytes + BmpTableOffset(format)};
+  if (BmpHasMasks(format)) {
     // The masks follow a 40-byte header, and sit at the same place in the longer forms.
-    for (int c = 0; c < 3; ++c) layout.masks[c] = Le32(infoBytes + 40 + 4 * c);
+    for (int c = 0; c < 3; ++c) layout.masks[c] = Le32(infoBytes + kBmpInfoHeaderSize + 4 * c);
   } else if (format.biBitCount == 16) {
     layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
   } else if (format.biBitCount == 32) {
     layout.masks[0] = 0xFF0000, layout.masks[1] = 0xFF00, layout.masks[2] = 0xFF;
   } else if (format.biBitCount <= 8) {
-    layout.tableEntries = format.biClrUsed != 0 ? format.biClrUsed : 1 << format.biBitCount;
+    layout.tableEntries = BmpTableEntries(format);
   }
   // Bottom-up rows are stored last row first; top-down ones keep their order.
   const bool bottomUp = format.biHeight > 0;

@@ -70,6 +70,10 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// A bitmap of header's size; with CBM_INIT, filled from bits as info describes them. Masks and
+// colour table are read where BmpTableOffset and BmpTableEntries place them, whatever biSize
+// claims, so info must hold the BmpInfoBytesNeeded bytes its header asks for, as every block
+// the BMP reader makes does. Run-length, JPEG and PNG pixels are refused.
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);

@@ -1,5 +1,6 @@
-// The public BMP suite: every file is read or refused without a sanitizer report, the good
-// ones load (except the header forms we do not read), and loaded files survive a save.
+// The public BMP suite: every file is read or refused without a sanitizer report, and so is
+// its printing; the good ones load (except the header forms we do not read), and loaded files
+// survive a save.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "bmp_fixture.h"
 #include "images/bmp_file.h"
+#include "platform/win32_gdi.h"
+#include "platform/win32_print.h"
 
 namespace {
 
@@ -61,10 +64,14 @@ TEST(BmpCorpusTest, EveryFileIsReadOrRefusedSafely) {
         EXPECT_EQ(image.info, nullptr) << name;
         continue;
       }
-      // Whatever loaded can be converted; the copy is either the picture or black.
+      // Whatever loaded can be converted, the copy either the picture or black, and handed to
+      // the printer, which decodes it or leaves the page white.
       unsigned char* rgb = ConvertToRgb(image.info, image.pixels);
       EXPECT_EQ(rgb == nullptr, image.info->bmiHeader.biHeight < 0) << name;
       free(rgb);
+      const HBITMAP printed = CreateDIBitmap(nullptr, &image.info->bmiHeader, CBM_INIT,
+                                             image.pixels, image.info, DIB_RGB_COLORS);
+      DeleteObject(printed);
     }
   }
 }
@@ -112,7 +119,7 @@ TEST(BmpCorpusTest, SavedFilesReloadToTheSameBlocks) {
     BITMAPINFOHEADER expected = header;
     expected.biSize = 40;  // longer header forms are written as the 40-byte one
     EXPECT_EQ(0, memcmp(&again.info->bmiHeader, &expected, 40)) << name;
-    const int64_t tableBytes = 4 * BmpWrittenTableEntries(header);
+    const int64_t tableBytes = 4 * BmpTableEntries(header);
     EXPECT_EQ(0, memcmp(reinterpret_cast<unsigned char*>(again.info) + BmpTableOffset(expected),
                         reinterpret_cast<unsigned char*>(image.info) + BmpTableOffset(header),
                         tableBytes))

@@ -37,8 +37,7 @@ inline std::vector<unsigned char> MakeBmp(const BmpSpec& spec) {
   header.biCompression = spec.compression;
   header.biSizeImage = spec.sizeImage;
   header.biClrUsed = spec.clrUsed;
-  const int64_t entries =
-      spec.tableEntries >= 0 ? spec.tableEntries : BmpWrittenTableEntries(header);
+  const int64_t entries = spec.tableEntries >= 0 ? spec.tableEntries : BmpTableEntries(header);
   const int64_t masks = BmpHasMasks(header) && spec.headerSize == 40 ? 12 : 0;
   const int64_t headerBytes = std::max<int64_t>(spec.headerSize, 40);
   const int64_t infoSize = headerBytes + masks + 4 * entries;

@@ -1,0 +1,25 @@
+// Where the parts of an info block sit: the header, the colour masks, the colour table. The
+// reader, the writer and the printer all find them by these rules, so that a block one of them
+// accepts is read at the same places by the others. All arithmetic is 64-bit so that no header
+// value can overflow it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32_bitmap.h"
+
+constexpr int64_t kBmpInfoHeaderSize = 40;
+// The longest header form; a biSize beyond it is no header length at all.
+constexpr int64_t kBmpLargestHeaderSize = 124;
+// Red, green and blue, four bytes each, right after the first 40 bytes of the header.
+constexpr int64_t kBmpMasksSize = 12;
+
+// Whether colour masks follow the first 40 bytes of the header.
+bool BmpHasMasks(const BITMAPINFOHEADER& header);
+// Number of colour-table entries the header describes.
+int64_t BmpTableEntries(const BITMAPINFOHEADER& header);
+// Offset of the colour table inside an info block whose header may be longer than 40 bytes.
+// Only a biSize within the longest header form moves it; any other value is not believed.
+int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
+// Bytes an info block must hold for its header, masks and colour table.
+int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);
