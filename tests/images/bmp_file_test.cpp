@@ -35,7 +35,7 @@ Loaded Load(const std::string& path) {
 
 class BmpFileTest : public ::testing::Test {
  protected:
-  Loaded LoadSpec(const BmpSpec& spec) { return LoadBytes(MakeBmp(spec)); }
+  Loaded LoadRecipe(const BmpRecipe& recipe) { return LoadBytes(MakeBmp(recipe)); }
   Loaded LoadBytes(const std::vector<unsigned char>& bytes) {
     WriteBytes(dir_.file("in.bmp"), bytes);
     return Load(dir_.file("in.bmp"));
@@ -54,10 +54,10 @@ TEST_F(BmpFileTest, LoadsRowsPaddedToWholeWords) {
 }
 
 TEST_F(BmpFileTest, InfoBlockIsEverythingBeforeThePixels) {
-  BmpSpec spec;
-  spec.bitCount = 8;
-  spec.width = 4;
-  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.bitCount = 8;
+  recipe.width = 4;
+  const std::vector<unsigned char> bytes = MakeBmp(recipe);
   ASSERT_EQ(ReadLe32(bytes.data(), 10), 1078u);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
@@ -67,17 +67,17 @@ TEST_F(BmpFileTest, InfoBlockIsEverythingBeforeThePixels) {
 }
 
 TEST_F(BmpFileTest, IgnoresFileSizeFieldAndTrailingBytes) {
-  BmpSpec spec;
-  spec.fileSize = 7;
-  std::vector<unsigned char> bytes = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.fileSize = 7;
+  std::vector<unsigned char> bytes = MakeBmp(recipe);
   bytes.insert(bytes.end(), 100, 0xEE);
   EXPECT_NE(LoadBytes(bytes).pixels, nullptr);
 }
 
 TEST_F(BmpFileTest, LoadsTopDownImages) {
-  BmpSpec spec;
-  spec.height = -2;
-  Loaded image = LoadSpec(spec);
+  BmpRecipe recipe;
+  recipe.height = -2;
+  Loaded image = LoadRecipe(recipe);
   ASSERT_NE(image.pixels, nullptr);
   EXPECT_EQ(image.info->bmiHeader.biHeight, -2);
 }
@@ -88,68 +88,68 @@ TEST_F(BmpFileTest, MissingFileGivesNull) {
 
 struct HostileCase {
   const char* name;
-  BmpSpec spec;
+  BmpRecipe recipe;
   size_t keepBytes;  // 0: the whole file
 };
 
-BmpSpec With(void (*change)(BmpSpec&)) {
-  BmpSpec spec;
-  change(spec);
-  return spec;
+BmpRecipe With(void (*change)(BmpRecipe&)) {
+  BmpRecipe recipe;
+  change(recipe);
+  return recipe;
 }
 
 const HostileCase kHostileCases[] = {
     {"file shorter than its header", {}, 10},
-    {"pixel offset below 14", With([](BmpSpec& s) { s.offBits = 10; }), 0},
-    {"info block under 40 bytes", With([](BmpSpec& s) { s.offBits = 30; }), 0},
-    {"pixel offset past the file", With([](BmpSpec& s) { s.offBits = 0xFFFFFFF0; }), 0},
-    {"absurd colour count", With([](BmpSpec& s) {
+    {"pixel offset below 14", With([](BmpRecipe& s) { s.offBits = 10; }), 0},
+    {"info block under 40 bytes", With([](BmpRecipe& s) { s.offBits = 30; }), 0},
+    {"pixel offset past the file", With([](BmpRecipe& s) { s.offBits = 0xFFFFFFF0; }), 0},
+    {"absurd colour count", With([](BmpRecipe& s) {
        s.clrUsed = 0x40000000;
        s.tableEntries = 2;
      }),
      0},
-    {"zero width", With([](BmpSpec& s) { s.width = 0; }), 0},
-    {"negative width", With([](BmpSpec& s) { s.width = -3; }), 0},
-    {"zero height", With([](BmpSpec& s) { s.height = 0; }), 0},
-    {"bit count 64", With([](BmpSpec& s) { s.bitCount = 64; }), 0},
+    {"zero width", With([](BmpRecipe& s) { s.width = 0; }), 0},
+    {"negative width", With([](BmpRecipe& s) { s.width = -3; }), 0},
+    {"zero height", With([](BmpRecipe& s) { s.height = 0; }), 0},
+    {"bit count 64", With([](BmpRecipe& s) { s.bitCount = 64; }), 0},
     // A run-length header's table size follows its bit count, so that count is judged first.
-    {"run-length bit count 64", With([](BmpSpec& s) {
+    {"run-length bit count 64", With([](BmpRecipe& s) {
        s.compression = BI_RLE8;
        s.bitCount = 64;
      }),
      0},
-    {"run-length bit count 61", With([](BmpSpec& s) {
+    {"run-length bit count 61", With([](BmpRecipe& s) {
        s.compression = BI_RLE8;
        s.bitCount = 61;
      }),
      0},
-    {"rows past 2^31 bytes", With([](BmpSpec& s) {
+    {"rows past 2^31 bytes", With([](BmpRecipe& s) {
        s.width = 0x7FFFFFFF;
        s.height = 0x7FFFFFFF;
        s.pixelBytes = 16;
      }),
      0},
-    {"rows past 2^31 bytes, top-down", With([](BmpSpec& s) {
+    {"rows past 2^31 bytes, top-down", With([](BmpRecipe& s) {
        s.width = 65536;
        s.height = -65536;
        s.pixelBytes = 16;
      }),
      0},
-    {"image size shorter than its rows", With([](BmpSpec& s) { s.sizeImage = 10; }), 0},
-    {"compressed size past 2^31 bytes", With([](BmpSpec& s) {
+    {"image size shorter than its rows", With([](BmpRecipe& s) { s.sizeImage = 10; }), 0},
+    {"compressed size past 2^31 bytes", With([](BmpRecipe& s) {
        s.bitCount = 8;
        s.compression = BI_RLE8;
        s.sizeImage = 0xFFFFFFFF;
        s.pixelBytes = 16;
      }),
      0},
-    {"file ends inside the rows", With([](BmpSpec& s) { s.pixelBytes = 20; }), 0},
-    {"file ends inside the info block", With([](BmpSpec& s) { s.bitCount = 8; }), 600},
+    {"file ends inside the rows", With([](BmpRecipe& s) { s.pixelBytes = 20; }), 0},
+    {"file ends inside the info block", With([](BmpRecipe& s) { s.bitCount = 8; }), 600},
 };
 
 TEST_F(BmpFileTest, RefusesHostileHeaders) {
   for (const HostileCase& hostile : kHostileCases) {
-    std::vector<unsigned char> bytes = MakeBmp(hostile.spec);
+    std::vector<unsigned char> bytes = MakeBmp(hostile.recipe);
     if (hostile.keepBytes != 0) bytes.resize(hostile.keepBytes);
     EXPECT_EQ(LoadBytes(bytes).pixels, nullptr) << hostile.name;
   }
@@ -167,39 +167,39 @@ constexpr uint32_t kBiPng = 5;
 
 const struct {
   const char* name;
-  BmpSpec spec;
+  BmpRecipe recipe;
   bool black;
 } kReadableCases[] = {
-    {"header size below 40", With([](BmpSpec& s) { s.headerSize = 12; }), false},
-    {"header longer than the info block", With([](BmpSpec& s) {
+    {"header size below 40", With([](BmpRecipe& s) { s.headerSize = 12; }), false},
+    {"header longer than the info block", With([](BmpRecipe& s) {
        s.headerSize = 124;
        s.offBits = 54;
      }),
      false},
-    {"header size no header form has", With([](BmpSpec& s) {
+    {"header size no header form has", With([](BmpRecipe& s) {
        s.headerSize = 1000;
        s.bitCount = 8;
        s.offBits = 54;
      }),
      true},
-    {"8-bit without a colour table", With([](BmpSpec& s) {
+    {"8-bit without a colour table", With([](BmpRecipe& s) {
        s.bitCount = 8;
        s.tableEntries = 0;
      }),
      true},
-    {"8-bit with half a colour table", With([](BmpSpec& s) {
+    {"8-bit with half a colour table", With([](BmpRecipe& s) {
        s.bitCount = 8;
        s.tableEntries = 128;
      }),
      true},
-    {"bit count 2", With([](BmpSpec& s) { s.bitCount = 2; }), true},
-    {"PNG data", With([](BmpSpec& s) {
+    {"bit count 2", With([](BmpRecipe& s) { s.bitCount = 2; }), true},
+    {"PNG data", With([](BmpRecipe& s) {
        s.bitCount = 0;
        s.compression = kBiPng;
        s.sizeImage = 20;
      }),
      true},
-    {"PNG data of no stated length", With([](BmpSpec& s) {
+    {"PNG data of no stated length", With([](BmpRecipe& s) {
        s.bitCount = 0;
        s.compression = kBiPng;
      }),
@@ -209,7 +209,7 @@ const struct {
 TEST_F(BmpFileTest, AcceptsWhatCanBeReadWithinTheFile) {
   for (const auto& readable : kReadableCases) {
     SCOPED_TRACE(readable.name);
-    const std::vector<unsigned char> bytes = MakeBmp(readable.spec);
+    const std::vector<unsigned char> bytes = MakeBmp(readable.recipe);
     Loaded image = LoadBytes(bytes);
     ASSERT_NE(image.pixels, nullptr);
     const BITMAPINFOHEADER& header = image.info->bmiHeader;
@@ -280,10 +280,10 @@ TEST_F(BmpFileTest, WritesHeaderMasksAndTableAsTheFormAsks) {
 }
 
 TEST_F(BmpFileTest, SavesWhatItLoadedByteForByte) {
-  BmpSpec spec;
-  spec.sizeImage = 24;
-  spec.fileSize = 54 + 24;
-  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.sizeImage = 24;
+  recipe.fileSize = 54 + 24;
+  const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
   const std::string path = dir_.file("again.bmp");
@@ -292,11 +292,11 @@ TEST_F(BmpFileTest, SavesWhatItLoadedByteForByte) {
 }
 
 TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
-  BmpSpec spec;
-  spec.headerSize = 108;
-  spec.bitCount = 8;
-  spec.width = 4;
-  const std::vector<unsigned char> bytes = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.headerSize = 108;
+  recipe.bitCount = 8;
+  recipe.width = 4;
+  const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
   const std::string path = dir_.file("short.bmp");

@@ -13,7 +13,7 @@
 #include "images/bmp_layout.h"
 
 // The fields of a BMP file that the tests vary; the rest follow the usual layout.
-struct BmpSpec {
+struct BmpRecipe {
   int32_t width = 3;
   int32_t height = 2;
   uint16_t bitCount = 24;
@@ -27,26 +27,26 @@ struct BmpSpec {
   uint32_t fileSize = 0;      // bfSize as stored
 };
 
-inline std::vector<unsigned char> MakeBmp(const BmpSpec& spec) {
+inline std::vector<unsigned char> MakeBmp(const BmpRecipe& recipe) {
   BITMAPINFOHEADER header{};
-  header.biSize = spec.headerSize;
-  header.biWidth = spec.width;
-  header.biHeight = spec.height;
+  header.biSize = recipe.headerSize;
+  header.biWidth = recipe.width;
+  header.biHeight = recipe.height;
   header.biPlanes = 1;
-  header.biBitCount = spec.bitCount;
-  header.biCompression = spec.compression;
-  header.biSizeImage = spec.sizeImage;
-  header.biClrUsed = spec.clrUsed;
-  const int64_t entries = spec.tableEntries >= 0 ? spec.tableEntries : BmpTableEntries(header);
-  const int64_t masks = BmpHasMasks(header) && spec.headerSize == 40 ? 12 : 0;
-  const int64_t headerBytes = std::max<int64_t>(spec.headerSize, 40);
+  header.biBitCount = recipe.bitCount;
+  header.biCompression = recipe.compression;
+  header.biSizeImage = recipe.sizeImage;
+  header.biClrUsed = recipe.clrUsed;
+  const int64_t entries = recipe.tableEntries >= 0 ? recipe.tableEntries : BmpTableEntries(header);
+  const int64_t masks = BmpHasMasks(header) && recipe.headerSize == 40 ? 12 : 0;
+  const int64_t headerBytes = std::max<int64_t>(recipe.headerSize, 40);
   const int64_t infoSize = headerBytes + masks + 4 * entries;
-  const int64_t offBits = spec.offBits >= 0 ? spec.offBits : 14 + infoSize;
-  const int64_t pixelBytes = spec.pixelBytes >= 0 ? spec.pixelBytes : BmpImageSize(header);
+  const int64_t offBits = recipe.offBits >= 0 ? recipe.offBits : 14 + infoSize;
+  const int64_t pixelBytes = recipe.pixelBytes >= 0 ? recipe.pixelBytes : BmpImageSize(header);
 
   std::vector<unsigned char> bytes(14 + infoSize);
   WriteLe16(bytes.data(), 0, kBmpSignature);
-  WriteLe32(bytes.data(), 2, spec.fileSize);
+  WriteLe32(bytes.data(), 2, recipe.fileSize);
   WriteLe32(bytes.data(), 10, static_cast<uint32_t>(offBits));
   const unsigned char* fields = reinterpret_cast<const unsigned char*>(&header);
   std::copy(fields, fields + 40, bytes.begin() + 14);

@@ -20,7 +20,7 @@ const unsigned char kLastEntryRgb[3] = {0x12, 0x34, 0x56};
 // not black. The header is `headerBytes` long in the file, whatever its biSize field says.
 std::vector<unsigned char> LastEntryImage(uint16_t bitCount, uint32_t headerBytes,
                                           uint32_t biSize) {
-  BmpSpec fields;
+  BmpRecipe fields;
   fields.width = 4;
   fields.bitCount = bitCount;
   fields.headerSize = headerBytes;

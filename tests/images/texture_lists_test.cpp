@@ -157,32 +157,32 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
   } cases[] = {
       {"8-bit",
        [](const std::string& d) {
-         BmpSpec spec;
-         spec.width = 64;
-         spec.height = 32;
-         spec.bitCount = 8;
-         WriteBytes(d + "/lyrics2.bmp", MakeBmp(spec));
+         BmpRecipe recipe;
+         recipe.width = 64;
+         recipe.height = 32;
+         recipe.bitCount = 8;
+         WriteBytes(d + "/lyrics2.bmp", MakeBmp(recipe));
        },
        &texLyrics2},
       {"8-bit without a colour table",
        [](const std::string& d) {
-         BmpSpec spec;
-         spec.width = 64;
-         spec.height = 32;
-         spec.bitCount = 8;
-         spec.tableEntries = 0;
-         WriteBytes(d + "/greet1.bmp", MakeBmp(spec));
+         BmpRecipe recipe;
+         recipe.width = 64;
+         recipe.height = 32;
+         recipe.bitCount = 8;
+         recipe.tableEntries = 0;
+         WriteBytes(d + "/greet1.bmp", MakeBmp(recipe));
        },
        &texGreet1},
       {"PNG data",
        [](const std::string& d) {
-         BmpSpec spec;
-         spec.width = 64;
-         spec.height = 32;
-         spec.bitCount = 0;
-         spec.compression = 5;  // BI_PNG
-         spec.sizeImage = 300;
-         WriteBytes(d + "/greet3.bmp", MakeBmp(spec));
+         BmpRecipe recipe;
+         recipe.width = 64;
+         recipe.height = 32;
+         recipe.bitCount = 0;
+         recipe.compression = 5;  // BI_PNG
+         recipe.sizeImage = 300;
+         WriteBytes(d + "/greet3.bmp", MakeBmp(recipe));
        },
        &texGreet3},
   };

@@ -15,10 +15,10 @@ namespace {
 // A 24-bit file whose pixel (x, y) is blue x, green y, red x + y, so every texel tells
 // where it came from.
 std::string WriteGradient(const TempDir& dir, const char* name, int width, int height) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  std::vector<unsigned char> bytes = MakeBmp(spec);
+  BmpRecipe recipe;
+  recipe.width = width;
+  recipe.height = height;
+  std::vector<unsigned char> bytes = MakeBmp(recipe);
   const int64_t stride = Rgb24Stride(width);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -104,11 +104,11 @@ TEST_F(TextureUploadTest, MipmappedUploadBuildsTheChain) {
 }
 
 TEST_F(TextureUploadTest, PalettedFileGivesABlackTexture) {
-  BmpSpec spec;
-  spec.width = 8;
-  spec.height = 4;
-  spec.bitCount = 8;
-  WriteBytes(dir_.file("paletted.bmp"), MakeBmp(spec));
+  BmpRecipe recipe;
+  recipe.width = 8;
+  recipe.height = 4;
+  recipe.bitCount = 8;
+  WriteBytes(dir_.file("paletted.bmp"), MakeBmp(recipe));
   ASSERT_EQ(0, LoadTexture(dir_.file("paletted.bmp").c_str()));
   EXPECT_EQ(LevelSize(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT), 4);
   EXPECT_EQ(Texels(GL_TEXTURE_2D, 0, 32), std::vector<unsigned char>(96, 0));
