@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/extension_list.h"
 #include "platform/refresh_rate.h"
 #include "platform/x_display.h"
 
@@ -39,14 +40,7 @@ bool WaitingTurnedOff() {
 }
 
 bool HasGlxExtension(Display* display, const char* name) {
-  const char* list = glXQueryExtensionsString(display, DefaultScreen(display));
-  const size_t length = std::strlen(name);
-  for (const char* at = list; at && (at = std::strstr(at, name)); at += length) {
-    const bool starts = at == list || at[-1] == ' ';
-    const bool ends = at[length] == ' ' || at[length] == '\0';
-    if (starts && ends) return true;
-  }
-  return false;
+  return ExtensionListHas(glXQueryExtensionsString(display, DefaultScreen(display)), name);
 }
 
 template <typename Function>

@@ -1,13 +1,11 @@
 #include <GL/gl.h>
 
-#include <cstdio>
-#include <cstring>
-
 #include "images/texture_lists.h"
 #include "models/primitive_models.h"
 #include "models/prop_models.h"
 #include "models/scroller_models.h"
 #include "shell/parts.h"
+#include "shell/scene.h"
 
 float lyricsTextX = 2200.0f;
 float lyricsTextZ = -100.0f;
@@ -19,36 +17,14 @@ float lyricsCube4Y = 400.0f;
 
 namespace {
 
-bool ContextHasExtension(const char* name) {
-  const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  const size_t length = std::strlen(name);
-  for (const char* at = list; at && (at = std::strstr(at, name)) != nullptr; at += length) {
-    const bool starts = at == list || at[-1] == ' ';
-    if (starts && (at[length] == ' ' || at[length] == '\0')) return true;
-  }
-  return false;
-}
-
-// Depth clamping is core from OpenGL 3.2 and an extension before it.
-bool ContextClampsDepth() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  int major = 0, minor = 0;
-  if (version && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
-      (major > 3 || (major == 3 && minor >= 2))) {
-    return true;
-  }
-  return ContextHasExtension("GL_ARB_depth_clamp");
-}
-
 // The room's back wall lies exactly on the far plane, where a rasteriser may clip it away
 // (software Mesa does). Clamped, its depth is at most the cleared 1, which GL_LEQUAL lets
 // through. Only the room is clamped: the fourth cube starts behind the far plane and must
 // stay unseen until it has come in front of it.
 void DrawRoom() {
-  const bool clamp = ContextClampsDepth();
-  if (clamp) glEnable(GL_DEPTH_CLAMP);
+  if (depthClampAvailable) glEnable(GL_DEPTH_CLAMP);
   glCallList(listPropRoom);
-  if (clamp) glDisable(GL_DEPTH_CLAMP);
+  if (depthClampAvailable) glDisable(GL_DEPTH_CLAMP);
 }
 
 // The row of lyrics cubes, turning about its long axis; each added cube stands to the

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdio>
+
 #include "images/texture_lists.h"
 #include "models/credits_models.h"
 #include "models/glyph_models.h"
@@ -12,11 +14,28 @@
 #include "models/prop_models.h"
 #include "models/scroller_models.h"
 #include "music/music.h"
+#include "platform/extension_list.h"
 #include "shell/settings.h"
 
+bool depthClampAvailable = false;
+
 namespace {
+
 constexpr float kOrthoHalfExtent = 125.0f;
+
+// Depth clamping is core from OpenGL 3.2 and an extension before it.
+bool ContextClampsDepth() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0, minor = 0;
+  if (version && std::sscanf(version, "%d.%d", &major, &minor) == 2 &&
+      (major > 3 || (major == 3 && minor >= 2))) {
+    return true;
+  }
+  return ExtensionListHas(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
+                          "GL_ARB_depth_clamp");
 }
+
+}  // namespace
 
 void ResizeScene(int width, int height) {
   // A minimised window reports no width; like a missing height it is taken as 1, which
@@ -65,6 +84,7 @@ int InitScene() {
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  depthClampAvailable = ContextClampsDepth();
 
   BuildPrimitiveModels();
   BuildGlyphModels();
