@@ -7,13 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio/bass.h"
+#include "tests/audio/alsa_capture.h"
 #include "tests/audio/sound_files.h"
 
 namespace {
@@ -62,13 +61,9 @@ void Measure(const std::string& path, const TinyStream& stream) {
 
 // With an argument, only the stream of that number (from 0) is measured.
 int main(int argc, char** argv) {
-  char pattern[] = "/tmp/morvants-bench-XXXXXX";
-  const std::string home = mkdtemp(pattern);
-  std::ofstream(home + "/.asoundrc") << "pcm.!default { type null }\n";
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  const AlsaCapture silence(kAlsaNullDevice);
   for (const TinyStream& stream : kStreams) {
-    if (argc < 2 || std::atoi(argv[1]) == &stream - kStreams) Measure(home + "/tiny.wav", stream);
+    if (argc < 2 || std::atoi(argv[1]) == &stream - kStreams)
+      Measure(silence.home() + "/tiny.wav", stream);
   }
-  std::filesystem::remove_all(home);
 }

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "shell/parts.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
+#include "tests/audio/alsa_capture.h"
 
 namespace {
 
@@ -40,16 +40,6 @@ constexpr int kMostFramesPerPart = 10 * 60 * kRefreshRate;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// A private HOME whose ALSA configuration sends the music to a null device.
-std::string SilentHome() {
-  char pattern[] = "/tmp/morvants-bench-XXXXXX";
-  const char* home = mkdtemp(pattern);
-  if (!home) return "";
-  std::ofstream(std::string(home) + "/.asoundrc")
-      << "pcm.!default { type null }\nctl.!default { type hw card 0 }\n";
-  return home;
 }
 
 struct PartFigures {
@@ -92,9 +82,9 @@ PartFigures DrawPart(const Part& part, int* showFrame) {
 
 int main() {
   setenv("vblank_mode", "0", 1);
-  const std::string home = SilentHome();
-  if (home.empty() || setenv("HOME", home.c_str(), 1) != 0 || chdir(MORVANTS_SOURCE_DIR) != 0) {
-    std::fprintf(stderr, "cannot prepare a silent HOME and the repository folder\n");
+  const AlsaCapture silence(kAlsaNullDevice);
+  if (chdir(MORVANTS_SOURCE_DIR) != 0) {
+    std::fprintf(stderr, "cannot go to the repository folder\n");
     return 1;
   }
   if (!CreateDemoWindow("frame benchmark", screenWidth, screenHeight, screenBits, false)) {
@@ -116,6 +106,5 @@ int main() {
     std::fflush(stdout);
   }
   DestroyDemoWindow();
-  std::system(("rm -rf '" + home + "'").c_str());
   return 0;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <alsa/asoundlib.h>
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -17,6 +16,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// A device text that takes whatever is played and keeps nothing: silence for programs that
+// start the music but are not about it.
+inline constexpr char kAlsaNullDevice[] = "pcm.!default { type null }\n";
 
 class AlsaCapture {
  public:

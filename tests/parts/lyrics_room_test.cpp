@@ -2,19 +2,17 @@
 // the show's projection. The room's back wall lies exactly on the far plane; it must still
 // be seen, while the fourth cube, which starts behind that plane, must not be seen early.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 // After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
 #include <GL/gl.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "shell/demo_window.h"
 #include "shell/parts.h"
 #include "shell/scene.h"
+#include "tests/audio/alsa_capture.h"
 
 namespace {
 
@@ -31,17 +29,13 @@ struct LyricsState {
 class LyricsRoom : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char home[] = "/tmp/morvants-lyrics-XXXXXX";
-    if (!mkdtemp(home)) return;
-    home_ = home;
-    std::ofstream(home_ + "/.asoundrc") << "pcm.!default { type null }\n";
-    setenv("HOME", home_.c_str(), 1);
+    silence_ = new AlsaCapture(kAlsaNullDevice);
     ready_ = CreateDemoWindow("lyrics room", kWidth, kHeight, 16, false) == 1;
     if (ready_) InitScene();
   }
   static void TearDownTestSuite() {
     if (ready_) DestroyDemoWindow();
-    if (!home_.empty()) std::filesystem::remove_all(home_);
+    delete silence_;
   }
   void SetUp() override {
     if (!ready_) GTEST_SKIP() << "no demo window on $DISPLAY";
@@ -59,12 +53,12 @@ class LyricsRoom : public testing::Test {
     return pixels;
   }
 
+  static AlsaCapture* silence_;
   static bool ready_;
-  static std::string home_;
 };
 
+AlsaCapture* LyricsRoom::silence_ = nullptr;
 bool LyricsRoom::ready_ = false;
-std::string LyricsRoom::home_;
 
 // On the first frame the row holds one cube, on the left, and the text is still off to the
 // right, so the middle of the view looks straight at the back wall 900 deep. Its slot runs

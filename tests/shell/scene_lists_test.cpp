@@ -2,10 +2,7 @@
 // in its place, so the shutdown's deletion of lists 1 to 5 takes the three primitives and the
 // first two glyphs.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "images/texture_lists.h"
@@ -18,6 +15,7 @@
 #include "models/scroller_models.h"
 #include "shell/demo_window.h"
 #include "shell/scene.h"
+#include "tests/audio/alsa_capture.h"
 
 namespace {
 
@@ -30,10 +28,7 @@ struct BuilderLists {
 
 TEST(SceneLists, EveryBuilderTakesItsIdsInSetUpOrder) {
   // The set-up also starts the music; a private home sends it to ALSA's null device.
-  char home[] = "/tmp/morvants-scene-XXXXXX";
-  ASSERT_NE(mkdtemp(home), nullptr);
-  std::ofstream(std::string(home) + "/.asoundrc") << "pcm.!default { type null }\n";
-  setenv("HOME", home, 1);
+  const AlsaCapture silence(kAlsaNullDevice);
 
   ASSERT_EQ(CreateDemoWindow("scene lists", 800, 600, 16, false), 1);
   ASSERT_EQ(InitScene(), 1);
@@ -53,7 +48,6 @@ TEST(SceneLists, EveryBuilderTakesItsIdsInSetUpOrder) {
     EXPECT_EQ(*b.last, b.lastId);
   }
   DestroyDemoWindow();
-  std::filesystem::remove_all(home);
 }
 
 }  // namespace
