@@ -3,6 +3,7 @@
 // as a window manager sends them, and the exit code.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -136,9 +137,17 @@ extern const char kDemoTitle[];
 // Answers the launcher with Return and returns the demo window once it is shown.
 std::optional<WindowInfo> StartWindowed(ShowProcess& show);
 
-// The program started windowed on a server of its own, from the repository root.
-struct WindowedShow {
+// Tests of the program started windowed on a server of its own, from the repository root;
+// each fails at once when the demo window does not come.
+class WindowedShowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.ok());
+    demo = StartWindowed(show);
+    ASSERT_TRUE(demo) << "no demo window";
+  }
+
   XvfbServer server;
   ShowProcess show{server};
-  std::optional<WindowInfo> demo = StartWindowed(show);
+  std::optional<WindowInfo> demo;
 };

@@ -34,12 +34,9 @@ int GreyPixelsInCentre(const Screenshot& shot, const WindowInfo& window) {
   return grey;
 }
 
-TEST(Intro, UpperLeftBarFirstThenTheGreyCore) {
-  WindowedShow run;
-  ASSERT_TRUE(run.server.ok());
-  ASSERT_TRUE(run.demo);
-  ShowProcess& show = run.show;
-  const std::optional<WindowInfo>& demo = run.demo;
+using Intro = WindowedShowTest;
+
+TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
   std::this_thread::sleep_for(2s);
   Quadrants lit = LitQuadrants(show.screenshot(), *demo);
   EXPECT_GT(lit.upperLeft, 500);
@@ -116,12 +113,9 @@ bool LyricsNavy(Rgb c) { return c.b > 70 && c.b > c.r + 40 && c.b > c.g + 20; }
 
 // Runs at Xvfb's full speed; the pictures of the title backdrop and of the lyrics cubes
 // must show on the way.
-TEST(WholeShow, RunsFromTheLauncherToItsOwnEndShowingThePictures) {
-  WindowedShow run;
-  ASSERT_TRUE(run.server.ok());
-  ASSERT_TRUE(run.demo);
-  ShowProcess& show = run.show;
-  const std::optional<WindowInfo>& demo = run.demo;
+using WholeShow = WindowedShowTest;
+
+TEST_F(WholeShow, RunsFromTheLauncherToItsOwnEndShowingThePictures) {
   int mostMagenta = 0, mostNavy = 0;
   const auto deadline = std::chrono::steady_clock::now() + 20min;
   while (show.running()) {

@@ -100,22 +100,14 @@ TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
   for (const WindowInfo& window : show.viewableWindows()) EXPECT_NE(window.title, kDemoTitle);
 }
 
-TEST(DemoWindow, CloseBoxEndsTheShow) {
-  WindowedShow run;
-  ASSERT_TRUE(run.server.ok());
-  ASSERT_TRUE(run.demo);
-  ShowProcess& show = run.show;
-  const std::optional<WindowInfo>& demo = run.demo;
+using DemoWindow = WindowedShowTest;
+
+TEST_F(DemoWindow, CloseBoxEndsTheShow) {
   show.requestClose(*demo);
   EXPECT_EQ(show.waitForExit(), 0);
 }
 
-TEST(DemoWindow, KeysOtherThanEscapeDoNotEndTheShow) {
-  WindowedShow run;
-  ASSERT_TRUE(run.server.ok());
-  ASSERT_TRUE(run.demo);
-  ShowProcess& show = run.show;
-  const std::optional<WindowInfo>& demo = run.demo;
+TEST_F(DemoWindow, KeysOtherThanEscapeDoNotEndTheShow) {
   show.typeKeys(*demo, "space a Return F1");
   EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2)));
   show.typeKeys(*demo, "Escape");
