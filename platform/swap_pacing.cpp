@@ -1,5 +1,6 @@
 #include "platform/swap_pacing.h"
 
+#include <GL/glu.h>
 #include <GL/glx.h>
 #include <time.h>
 
@@ -7,9 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
-#include "platform/extension_list.h"
 #include "platform/refresh_rate.h"
 #include "platform/x_display.h"
 
@@ -40,7 +39,9 @@ bool WaitingTurnedOff() {
 }
 
 bool HasGlxExtension(Display* display, const char* name) {
-  return ExtensionListHas(glXQueryExtensionsString(display, DefaultScreen(display)), name);
+  return gluCheckExtension(
+      reinterpret_cast<const GLubyte*>(name),
+      reinterpret_cast<const GLubyte*>(glXQueryExtensionsString(display, DefaultScreen(display))));
 }
 
 template <typename Function>

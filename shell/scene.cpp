@@ -14,7 +14,6 @@
 #include "models/prop_models.h"
 #include "models/scroller_models.h"
 #include "music/music.h"
-#include "platform/extension_list.h"
 #include "shell/settings.h"
 
 bool depthClampAvailable = false;
@@ -31,8 +30,8 @@ bool ContextClampsDepth() {
       (major > 3 || (major == 3 && minor >= 2))) {
     return true;
   }
-  return ExtensionListHas(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)),
-                          "GL_ARB_depth_clamp");
+  return gluCheckExtension(reinterpret_cast<const GLubyte*>("GL_ARB_depth_clamp"),
+                           glGetString(GL_EXTENSIONS));
 }
 
 }  // namespace
