@@ -2,9 +2,7 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
-
-#include "images/bmp_file.h"
+#include "images/rgb_image.h"
 
 int texTitle = 0;
 int texLyrics1 = 0;
@@ -46,10 +44,7 @@ void CompileTextureList(GLuint list, const BITMAPINFOHEADER& header, const unsig
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   // Unpack state is never compiled into a list: it decides, now, how the copy is read.
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  UsePlainUnpackState();
   glTexImage2D(GL_TEXTURE_2D, 0, 3, header.biWidth, header.biHeight, 0, GL_RGB, GL_UNSIGNED_BYTE,
                rgb);
   glEndList();
@@ -59,18 +54,11 @@ void CompileTextureList(GLuint list, const BITMAPINFOHEADER& header, const unsig
 
 void BuildTextureLists() {
   for (const TextureImage& image : kTextureImages) {
-    BITMAPINFO* info = nullptr;
-    unsigned char* pixels = LoadBmp(image.path, &info);
-    if (pixels == nullptr) return;
-    unsigned char* rgb = ConvertToRgb(info, pixels);
-    const GLuint list = rgb != nullptr ? glGenLists(1) : 0;
-    if (list != 0) {
-      *image.listId = static_cast<int>(list);
-      CompileTextureList(list, info->bmiHeader, rgb);
-    }
-    free(rgb);
-    free(info);
-    free(pixels);
+    const RgbImage rgbImage = LoadRgbImage(image.path);
+    if (!rgbImage.rgb) return;
+    const GLuint list = glGenLists(1);
     if (list == 0) return;
+    *image.listId = static_cast<int>(list);
+    CompileTextureList(list, rgbImage.header, rgbImage.rgb.get());
   }
 }

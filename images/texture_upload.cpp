@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "images/bmp_file.h"
 #include "images/bmp_layout.h"
+#include "images/rgb_image.h"
 
 namespace {
 
@@ -78,29 +78,15 @@ GLenum Upload(const TextureFamily& family, const BITMAPINFOHEADER& header,
 }
 
 int LoadFamilyTexture(const TextureFamily& family, const char* path) {
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = LoadBmp(path, &info);
-  if (pixels == nullptr) return -1;
-  unsigned char* rgb = ConvertToRgb(info, pixels);
-  if (rgb == nullptr) {
-    free(info);
-    free(pixels);
-    return -1;
-  }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  const RgbImage image = LoadRgbImage(path);
+  if (!image.rgb) return -1;
+  UsePlainUnpackState();
   ClearGlErrors();
-  const GLenum target = Upload(family, info->bmiHeader, rgb);
-  if (target != 0) {
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, family.minFilter);
-  }
-  free(rgb);
-  free(info);
-  free(pixels);
-  return target != 0 ? 0 : -1;
+  const GLenum target = Upload(family, image.header, image.rgb.get());
+  if (target == 0) return -1;
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, family.minFilter);
+  return 0;
 }
 
 }  // namespace
