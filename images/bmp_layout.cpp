@@ -2,16 +2,6 @@
 
 #include <cstdlib>
 
-uint16_t ReadLe16(const unsigned char* bytes, size_t offset) {
-  return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-uint32_t ReadLe32(const unsigned char* bytes, size_t offset) {
-  return static_cast<uint32_t>(bytes[offset]) | (static_cast<uint32_t>(bytes[offset + 1]) << 8) |
-         (static_cast<uint32_t>(bytes[offset + 2]) << 16) |
-         (static_cast<uint32_t>(bytes[offset + 3]) << 24);
-}
-
 void WriteLe16(unsigned char* bytes, size_t offset, uint16_t value) {
   bytes[offset] = static_cast<unsigned char>(value);
   bytes[offset + 1] = static_cast<unsigned char>(value >> 8);
@@ -58,8 +48,7 @@ int64_t BmpImageSize(const BITMAPINFOHEADER& header) {
 int64_t Rgb24Stride(int64_t width) { return (width * 3 + 3) & ~int64_t{3}; }
 
 int64_t BmpWrittenInfoSize(const BITMAPINFOHEADER& header) {
-  return kBmpInfoHeaderSize + (BmpHasMasks(header) ? kBmpMasksSize : 0) +
-         4 * BmpTableEntries(header);
+  return BmpMasksEnd(header) + 4 * BmpTableEntries(header);
 }
 
 bool BmpHeaderIsUsable(const BITMAPINFOHEADER& header) {

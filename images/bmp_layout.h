@@ -11,11 +11,6 @@
 
 constexpr int64_t kBmpFileHeaderSize = 14;
 constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
-// No block of an image may be larger than a signed 32-bit length.
-constexpr int64_t kBmpLargestBlock = INT32_MAX;
-
-uint16_t ReadLe16(const unsigned char* bytes, size_t offset);
-uint32_t ReadLe32(const unsigned char* bytes, size_t offset);
 void WriteLe16(unsigned char* bytes, size_t offset, uint16_t value);
 void WriteLe32(unsigned char* bytes, size_t offset, uint32_t value);
 

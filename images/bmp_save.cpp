@@ -34,8 +34,9 @@ int SaveBmp(const char* path, const BITMAPINFO* info, const unsigned char* bits)
   BITMAPINFOHEADER header = source;
   header.biSize = kBmpInfoHeaderSize;
   const unsigned char* infoBytes = reinterpret_cast<const unsigned char*>(info);
-  const int64_t maskSize = BmpHasMasks(source) ? kBmpMasksSize : 0;
-  const int64_t tableSize = infoSize - kBmpInfoHeaderSize - maskSize;
+  const int64_t masksEnd = BmpMasksEnd(source);
+  const int64_t maskSize = masksEnd - kBmpInfoHeaderSize;
+  const int64_t tableSize = infoSize - masksEnd;
 
   FILE* file = fopen(path, "wb");
   if (file == nullptr) return -1;

@@ -1,6 +1,20 @@
 #include "platform/bmp_info_layout.h"
 
+uint16_t ReadLe16(const unsigned char* bytes, size_t offset) {
+  return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+uint32_t ReadLe32(const unsigned char* bytes, size_t offset) {
+  return static_cast<uint32_t>(bytes[offset]) | (static_cast<uint32_t>(bytes[offset + 1]) << 8) |
+         (static_cast<uint32_t>(bytes[offset + 2]) << 16) |
+         (static_cast<uint32_t>(bytes[offset + 3]) << 24);
+}
+
 bool BmpHasMasks(const BITMAPINFOHEADER& header) { return header.biCompression == BI_BITFIELDS; }
+
+int64_t BmpMasksEnd(const BITMAPINFOHEADER& header) {
+  return kBmpInfoHeaderSize + (BmpHasMasks(header) ? kBmpMasksSize : 0);
+}
 
 int64_t BmpTableEntries(const BITMAPINFOHEADER& header) {
   if (header.biCompression > BI_BITFIELDS) return 0;
@@ -14,7 +28,7 @@ int64_t BmpTableEntries(const BITMAPINFOHEADER& header) {
 }
 
 int64_t BmpTableOffset(const BITMAPINFOHEADER& header) {
-  const int64_t afterMasks = kBmpInfoHeaderSize + (BmpHasMasks(header) ? kBmpMasksSize : 0);
+  const int64_t afterMasks = BmpMasksEnd(header);
   const bool headerLength = header.biSize > afterMasks && header.biSize <= kBmpLargestHeaderSize;
   return headerLength ? int64_t{header.biSize} : afterMasks;
 }

@@ -4,6 +4,7 @@
 // value can overflow it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/win32_bitmap.h"
@@ -13,9 +14,17 @@ constexpr int64_t kBmpInfoHeaderSize = 40;
 constexpr int64_t kBmpLargestHeaderSize = 124;
 // Red, green and blue, four bytes each, right after the first 40 bytes of the header.
 constexpr int64_t kBmpMasksSize = 12;
+// No block of an image may be larger than a signed 32-bit length.
+constexpr int64_t kBmpLargestBlock = INT32_MAX;
+
+// BMP fields are little-endian whatever the machine.
+uint16_t ReadLe16(const unsigned char* bytes, size_t offset);
+uint32_t ReadLe32(const unsigned char* bytes, size_t offset);
 
 // Whether colour masks follow the first 40 bytes of the header.
 bool BmpHasMasks(const BITMAPINFOHEADER& header);
+// Offset just past the 40-byte header and the masks, if it has them.
+int64_t BmpMasksEnd(const BITMAPINFOHEADER& header);
 // Number of colour-table entries the header describes.
 int64_t BmpTableEntries(const BITMAPINFOHEADER& header);
 // Offset of the colour table inside an info block whose header may be longer than 40 bytes.

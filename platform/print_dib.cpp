@@ -7,13 +7,6 @@
 
 namespace {
 
-// Bitmaps larger than this many pixel bytes are refused rather than allocated.
-constexpr int64_t kLargestBitmap = INT32_MAX;
-
-uint32_t Le32(const unsigned char* bytes) {
-  return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (uint32_t(bytes[3]) << 24);
-}
-
 // One colour channel selected by a mask, widened to 8 bits.
 unsigned char Channel(uint32_t pixel, uint32_t mask) {
   if (mask == 0) return 0;
@@ -40,8 +33,7 @@ void DecodePixel(const DibLayout& layout, const unsigned char* row, int64_t x, u
     return;
   }
   if (bitCount == 16 || bitCount == 32) {
-    const uint32_t pixel =
-        bitCount == 16 ? uint32_t(row[2 * x] | (row[2 * x + 1] << 8)) : Le32(row + 4 * x);
+    const uint32_t pixel = bitCount == 16 ? ReadLe16(row, 2 * x) : ReadLe32(row, 4 * x);
     for (int c = 0; c < 3; ++c) out[c] = Channel(pixel, layout.masks[c]);
     return;
   }
@@ -78,7 +70,8 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
   if (header == nullptr || header->biWidth <= 0 || header->biHeight == 0) return nullptr;
   const int64_t width = header->biWidth;
   const int64_t height = std::llabs(int64_t{header->biHeight});
-  if (width > kLargestBitmap / 3 / height) return nullptr;  // width * height * 3 would not fit
+  // Bitmaps with more pixel bytes than one block may hold are refused rather than allocated.
+  if (width > kBmpLargestBlock / 3 / height) return nullptr;
   auto bitmap = std::make_unique<DibBitmap>();
   bitmap->width = static_cast<int>(width);
   bitmap->height = static_cast<int>(height);
@@ -102,7 +95,7 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
                    infoBytes + BmpTableOffset(format)};
   if (BmpHasMasks(format)) {
     // The masks follow a 40-byte header, and sit at the same place in the longer forms.
-    for (int c = 0; c < 3; ++c) layout.masks[c] = Le32(infoBytes + kBmpInfoHeaderSize + 4 * c);
+    for (int c = 0; c < 3; ++c) layout.masks[c] = ReadLe32(infoBytes, kBmpInfoHeaderSize + 4 * c);
   } else if (format.biBitCount == 16) {
     layout.masks[0] = 0x7C00, layout.masks[1] = 0x03E0, layout.masks[2] = 0x001F;
   } else if (format.biBitCount == 32) {
