@@ -4,7 +4,6 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/x.H>
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <vector>
@@ -100,12 +99,6 @@ LRESULT CALLBACK DefaultDialogProcedure(HWND dialog, UINT message, WPARAM wParam
   return 0;
 }
 
-::Window XWindowOf(HWND window) {
-  if (window->xWindow) return window->xWindow;
-  if (window->flWindow && window->flWindow->shown()) return fl_xid(window->flWindow);
-  return 0;
-}
-
 // The window a dialog stays above: its owner, or else the first visible top-level window
 // (the demo window).
 HWND StackingParent(HWND dialog) {
@@ -120,16 +113,8 @@ HWND StackingParent(HWND dialog) {
 // Without WS_SYSMENU a dialog offers no close box: ask the window manager to leave out the
 // close function (and resizing, unless the frame is a sizing one).
 void LeaveOutCloseBox(HWND dialog, ::Window xWindow) {
-  constexpr unsigned long kFunctionsFlag = 1, kResize = 2, kMove = 4;
-  struct {
-    unsigned long flags, functions, decorations;
-    long inputMode;
-    unsigned long status;
-  } hints = {kFunctionsFlag, kMove | (dialog->style & WS_THICKFRAME ? kResize : 0ul), 0, 0, 0};
-  Display* display = PlatformDisplay();
-  Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-  XChangeProperty(display, xWindow, motif, motif, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&hints), 5);
+  SetMotifHints(xWindow, kMotifFunctionsGiven,
+                kMotifMove | (dialog->style & WS_THICKFRAME ? kMotifResize : 0ul), 0);
 }
 
 void FocusWindow(HWND window) {
@@ -138,13 +123,7 @@ void FocusWindow(HWND window) {
     SetFocus(window);
     return;
   }
-  ::Window xWindow = XWindowOf(window);
-  if (!xWindow) return;
-  // The window may not be viewable yet; the window manager then focuses it itself.
-  WithXErrorsTrapped([&] {
-    XSetInputFocus(PlatformDisplay(), xWindow, RevertToParent, CurrentTime);
-    return true;
-  });
+  if (::Window xWindow = XWindowOf(window)) SetXInputFocus(xWindow);
 }
 
 void ShowDialog(HWND dialog, HWND stackingParent) {
@@ -155,13 +134,8 @@ void ShowDialog(HWND dialog, HWND stackingParent) {
     XSetTransientForHint(PlatformDisplay(), xWindow, XWindowOf(stackingParent));
   if (!(dialog->style & WS_SYSMENU)) LeaveOutCloseBox(dialog, xWindow);
   ApplyPointer(xWindow);
-  if (!dialog->messageText.empty()) {
-    Display* display = PlatformDisplay();
-    XChangeProperty(display, xWindow, XInternAtom(display, "_MORVANTS_MESSAGE_TEXT", False),
-                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(dialog->messageText.data()),
-                    static_cast<int>(dialog->messageText.size()));
-  }
+  if (!dialog->messageText.empty())
+    SetUtf8Property(xWindow, "_MORVANTS_MESSAGE_TEXT", dialog->messageText);
   window->wait_for_expose();
   dialog->visible = true;
   FocusWindow(dialog);

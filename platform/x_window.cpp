@@ -42,9 +42,7 @@ Cursor ArrowCursor() {
 void SetTitle(HWND window) {
   Display* display = PlatformDisplay();
   XStoreName(display, window->xWindow, window->title.c_str());
-  XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_NAME"), InternAtom("UTF8_STRING"),
-                  8, PropModeReplace, reinterpret_cast<const unsigned char*>(window->title.data()),
-                  static_cast<int>(window->title.size()));
+  SetUtf8Property(window->xWindow, "_NET_WM_NAME", window->title);
 }
 
 void SetClassHint(HWND window) {
@@ -70,15 +68,8 @@ void SetPlacementHints(HWND window) {
 
 // A pop-up has no frame; one that covers the whole screen asks for the full-screen state.
 void SetPopupHints(HWND window) {
+  SetMotifHints(window->xWindow, kMotifDecorationsGiven, 0, 0);
   Display* display = PlatformDisplay();
-  struct {
-    unsigned long flags, functions, decorations;
-    long inputMode;
-    unsigned long status;
-  } motifHints = {2, 0, 0, 0, 0};
-  Atom motif = InternAtom("_MOTIF_WM_HINTS");
-  XChangeProperty(display, window->xWindow, motif, motif, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(&motifHints), 5);
   Screen* screen = DefaultScreenOfDisplay(display);
   if (window->clientWidth >= WidthOfScreen(screen) &&
       window->clientHeight >= HeightOfScreen(screen)) {
@@ -222,12 +213,38 @@ void DestroyXWindow(HWND window) {
 
 void FocusXWindow(HWND window) {
   if (!window->xWindow || !window->visible) return;
-  // Under a window manager the window may not be viewable yet; the manager then gives it
-  // the focus itself, so a refusal here is harmless.
+  SetXInputFocus(window->xWindow);
+}
+
+::Window XWindowOf(HWND window) {
+  if (window->xWindow) return window->xWindow;
+  if (window->flWindow && window->flWindow->shown()) return fl_xid(window->flWindow);
+  return 0;
+}
+
+void SetXInputFocus(::Window xWindow) {
   WithXErrorsTrapped([&] {
-    XSetInputFocus(PlatformDisplay(), window->xWindow, RevertToParent, CurrentTime);
+    XSetInputFocus(PlatformDisplay(), xWindow, RevertToParent, CurrentTime);
     return true;
   });
+}
+
+void SetMotifHints(::Window xWindow, unsigned long flags, unsigned long functions,
+                   unsigned long decorations) {
+  struct {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+  } hints = {flags, functions, decorations, 0, 0};
+  Atom motif = InternAtom("_MOTIF_WM_HINTS");
+  XChangeProperty(PlatformDisplay(), xWindow, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&hints), 5);
+}
+
+void SetUtf8Property(::Window xWindow, const char* name, const std::string& text) {
+  XChangeProperty(PlatformDisplay(), xWindow, InternAtom(name), InternAtom("UTF8_STRING"), 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
+                  static_cast<int>(text.size()));
 }
 
 void ApplyPointer(::Window xWindow) {
@@ -236,10 +253,8 @@ void ApplyPointer(::Window xWindow) {
 
 void SetPointerHidden(bool hidden) {
   pointerHidden = hidden;
-  for (HWND window : LiveWindows()) {
-    if (window->xWindow) ApplyPointer(window->xWindow);
-    if (window->flWindow && window->flWindow->shown()) ApplyPointer(fl_xid(window->flWindow));
-  }
+  for (HWND window : LiveWindows())
+    if (::Window xWindow = XWindowOf(window)) ApplyPointer(xWindow);
   XFlush(PlatformDisplay());
 }
 

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <string>
+
 #include "platform/win32.h"
 
 // Creates the (unmapped) X window of a top-level window with the given visual. Returns
@@ -13,6 +15,21 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual);
 void MapXWindow(HWND window);
 void DestroyXWindow(HWND window);
 void FocusXWindow(HWND window);
+// The X window of a top-level window or of a shown dialog; 0 when it has none yet.
+::Window XWindowOf(HWND window);
+// Gives an X window of the program the input focus. Under a window manager the window may
+// not be viewable yet; the manager then gives it the focus itself, so a refusal is harmless.
+void SetXInputFocus(::Window xWindow);
+
+// What the Motif hints ask of the window manager: `flags` says whether the frame's functions,
+// its decorations or both are given.
+constexpr unsigned long kMotifFunctionsGiven = 1, kMotifDecorationsGiven = 2;
+constexpr unsigned long kMotifResize = 2, kMotifMove = 4;
+void SetMotifHints(::Window xWindow, unsigned long flags, unsigned long functions,
+                   unsigned long decorations);
+// Writes `text` to the X window's property `name` as a UTF-8 string.
+void SetUtf8Property(::Window xWindow, const char* name, const std::string& text);
+
 // Shows or hides the pointer over every window of the program: top-level windows, dialogs
 // and message boxes, those shown later included.
 void SetPointerHidden(bool hidden);
