@@ -10,6 +10,7 @@
 
 #include "platform/dialog_controls.h"
 #include "platform/message_queue.h"
+#include "platform/owner_disabled.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
 #include "platform/x_window.h"
@@ -195,26 +196,22 @@ HWND FindDialogControl(HWND dialog, int id) {
 }
 
 INT_PTR RunDialog(HWND dialog, LPARAM param) {
-  HWND owner = IsLiveWindow(dialog->owner) ? dialog->owner : nullptr;
-  bool ownerDisabled = false;
-  if (owner && IsWindowEnabled(owner)) {
-    EnableWindow(owner, FALSE);
-    ownerDisabled = true;
+  HWND stackingParent = nullptr;
+  {
+    OwnerDisabled ownerDisabled(dialog->owner);
+    stackingParent = StackingParent(dialog);
+    HWND firstTabStop = nullptr;
+    for (HWND control : dialog->controls)
+      if (!firstTabStop && (control->style & WS_TABSTOP)) firstTabStop = control;
+    LRESULT focusFirst =
+        SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), param);
+    if (!dialog->dialogEnded) {
+      ShowDialog(dialog, stackingParent);
+      if (focusFirst && firstTabStop) firstTabStop->flWidget->take_focus();
+      RunModalLoop(dialog, [dialog] { return dialog->dialogEnded; });
+    }
   }
-  HWND stackingParent = StackingParent(dialog);
-
-  HWND firstTabStop = nullptr;
-  for (HWND control : dialog->controls)
-    if (!firstTabStop && (control->style & WS_TABSTOP)) firstTabStop = control;
-  LRESULT focusFirst =
-      SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), param);
-  if (!dialog->dialogEnded) {
-    ShowDialog(dialog, stackingParent);
-    if (focusFirst && firstTabStop) firstTabStop->flWidget->take_focus();
-    RunModalLoop(dialog, [dialog] { return dialog->dialogEnded; });
-  }
-
-  if (ownerDisabled) EnableWindow(owner, TRUE);
+  // The block ends the owner's disabling before the dialog is destroyed and the focus handed back.
   INT_PTR result = dialog->dialogResult;
   DestroyDialog(dialog);
   if (IsLiveWindow(stackingParent)) FocusWindow(stackingParent);

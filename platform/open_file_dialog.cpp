@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/owner_disabled.h"
 #include "platform/win32_open_file.h"
 #include "platform/win32_user.h"
 #include "platform/x_display.h"
@@ -64,22 +65,6 @@ bool IsKind(const std::string& path, mode_t kind) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == kind;
 }
-
-// While the chooser is open its owner takes no input, as under any modal dialog.
-class OwnerDisabled {
- public:
-  explicit OwnerDisabled(HWND owner) : owner(owner && IsWindowEnabled(owner) ? owner : nullptr) {
-    if (this->owner) EnableWindow(this->owner, FALSE);
-  }
-  ~OwnerDisabled() {
-    if (owner) EnableWindow(owner, TRUE);
-  }
-  OwnerDisabled(const OwnerDisabled&) = delete;
-  OwnerDisabled& operator=(const OwnerDisabled&) = delete;
-
- private:
-  HWND owner;
-};
 
 // The chosen path, or the empty string when the user cancelled or the chooser failed.
 std::string ChoosePath(const OPENFILENAMEA& record) {
