@@ -15,12 +15,10 @@ namespace {
 DWORD ButtonType(HWND control) { return control->style & BS_TYPEMASK; }
 bool IsButtonClass(HWND control) { return control->className == "button"; }
 
-void PostClicked(HWND control) {
-  PostMessageA(control->owner, WM_COMMAND, MAKEWPARAM(control->controlId, BN_CLICKED),
-               reinterpret_cast<LPARAM>(control));
+void PushButtonClicked(Fl_Widget*, void* data) {
+  HWND button = static_cast<HWND>(data);
+  PostClicked(button->owner, button->controlId, button);
 }
-
-void PushButtonClicked(Fl_Widget*, void* data) { PostClicked(static_cast<HWND>(data)); }
 
 // An auto radio button checks itself and clears the other auto radio buttons of its group:
 // the run of controls from the last WS_GROUP control at or before it up to the next one.
@@ -39,7 +37,7 @@ void AutoRadioClicked(Fl_Widget*, void* data) {
       static_cast<Fl_Button*>(control->flWidget)->value(control == clicked ? 1 : 0);
   }
   // Notified on every click, also when the button was already checked.
-  PostClicked(clicked);
+  PostClicked(clicked->owner, clicked->controlId, clicked);
 }
 
 // The default push button wears a dark outline, the one that Enter presses.
@@ -150,6 +148,10 @@ std::string LabelText(const std::string& text) {
 }
 
 }  // namespace
+
+void PostClicked(HWND dialog, int id, HWND button) {
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
 
 void CreateControlWidget(HWND control, int x, int y, int width, int height) {
   Fl_Widget* widget = IsButtonClass(control) ? MakeButton(control, x, y, width, height)

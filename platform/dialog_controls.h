@@ -16,5 +16,9 @@ void CreateControlWidget(HWND control, int x, int y, int width, int height);
 // Shows the record's text on its widget.
 void ShowControlText(HWND control);
 
+// Posts the dialog the command of a click on the button with this id. `button` is the
+// control's record, or null when a key stands for a button the dialog does not have.
+void PostClicked(HWND dialog, int id, HWND button);
+
 bool IsPushButton(HWND control);
 bool IsCheckable(HWND control);

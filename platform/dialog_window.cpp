@@ -45,6 +45,8 @@ HWND EnterButton(HWND dialog) {
   return defaultButton;
 }
 
+void PostCancel(HWND dialog) { PostClicked(dialog, IDCANCEL, FindDialogControl(dialog, IDCANCEL)); }
+
 // Keys and the close command become messages posted to the dialog; its procedure runs when
 // the modal loop dispatches them, never from inside FLTK's event handling.
 class DialogWindow : public Fl_Double_Window {
@@ -60,13 +62,11 @@ class DialogWindow : public Fl_Double_Window {
       int key = Fl::event_key();
       if (key == FL_Enter || key == FL_KP_Enter) {
         HWND button = EnterButton(dialog_);
-        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(button ? button->controlId : IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
+        PostClicked(dialog_, button ? button->controlId : IDOK, button);
         return 1;
       }
       if (key == FL_Escape) {
-        PostMessageA(dialog_, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(FindDialogControl(dialog_, IDCANCEL)));
+        PostCancel(dialog_);
         return 1;
       }
     }
@@ -91,8 +91,7 @@ LRESULT CALLBACK DefaultDialogProcedure(HWND dialog, UINT message, WPARAM wParam
       break;
     case WM_CLOSE:
       // A close the dialog procedure leaves alone is a press of Cancel.
-      PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(FindDialogControl(dialog, IDCANCEL)));
+      PostCancel(dialog);
       break;
     default:
       break;
