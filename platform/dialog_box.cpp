@@ -60,14 +60,11 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
                                    originY + DialogUnitsDown(dialogTemplate->y),
                                    DialogUnitsAcross(dialogTemplate->width),
                                    DialogUnitsDown(dialogTemplate->height), owner, dialogProc);
-  dialog->exStyle = dialogTemplate->exStyle;
   for (int i = 0; i < dialogTemplate->controlCount; ++i) {
     const DialogControlTemplate& control = dialogTemplate->controls[i];
-    HWND added =
-        AddDialogControl(dialog, control.className, control.id, control.text, control.style,
-                         DialogUnitsAcross(control.x), DialogUnitsDown(control.y),
-                         DialogUnitsAcross(control.width), DialogUnitsDown(control.height));
-    added->exStyle = control.exStyle;
+    AddDialogControl(dialog, control.className, control.id, control.text, control.style,
+                     DialogUnitsAcross(control.x), DialogUnitsDown(control.y),
+                     DialogUnitsAcross(control.width), DialogUnitsDown(control.height));
   }
   return RunDialog(dialog, param);
 }

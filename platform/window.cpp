@@ -38,15 +38,14 @@ bool EnsureXWindow(HWND window) {
 
 }  // namespace
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU, HINSTANCE, void*) {
+HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU, HINSTANCE, void*) {
   const WNDCLASSA* windowClass = FindWindowClass(className);
   if (!windowClass || !PlatformDisplay()) return nullptr;
   // The window manager's frame lies outside the X window, so the outer size asked for is
   // the client size (see AdjustWindowRectEx).
   HWND window = NewWindowRecord(PlatformWindow::Kind::TopLevel, windowClass->lpfnWndProc, className,
                                 title, style, parent, x, y, width, height);
-  window->exStyle = exStyle;
   AddWindowRecord(window);
 
   if (SendMessageA(window, WM_CREATE, 0, 0) == -1) {

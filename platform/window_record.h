@@ -22,7 +22,6 @@ struct PlatformWindow {
   std::string className;
   std::string title;
   DWORD style = 0;
-  DWORD exStyle = 0;
   int x = 0, y = 0;  // screen position of the client area
   int clientWidth = 0, clientHeight = 0;
   HWND owner = nullptr;  // owner of a top-level window or dialog, parent of a control
