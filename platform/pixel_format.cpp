@@ -74,7 +74,8 @@ GLXFBConfig FormatAt(int index) {
 
 // Lower is closer: a shortfall weighs more than any surplus, then the distance, then the
 // extras nobody asked for.
-auto Distance(const FormatTraits& traits, const PIXELFORMATDESCRIPTOR& wanted) {
+using FormatDistance = std::tuple<int, int, int, bool, int, int>;
+FormatDistance Distance(const FormatTraits& traits, const PIXELFORMATDESCRIPTOR& wanted) {
   int colourShort = traits.colourBits < wanted.cColorBits;
   int depthShort = traits.depthBits < wanted.cDepthBits;
   return std::make_tuple(colourShort + depthShort, std::abs(traits.depthBits - wanted.cDepthBits),
@@ -95,11 +96,15 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted) {
   const auto& formats = PixelFormats();
   bool wantDouble = wanted->dwFlags & PFD_DOUBLEBUFFER;
   int best = 0;
+  FormatDistance bestDistance;
   for (int i = 0; i < static_cast<int>(formats.size()); ++i) {
     FormatTraits traits = TraitsOf(formats[i]);
     if (traits.doubleBuffer != wantDouble) continue;
-    if (!best || Distance(traits, *wanted) < Distance(TraitsOf(formats[best - 1]), *wanted))
+    const FormatDistance distance = Distance(traits, *wanted);
+    if (!best || distance < bestDistance) {
       best = i + 1;
+      bestDistance = distance;
+    }
   }
   return best;
 }
