@@ -3,6 +3,7 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "platform/win32.h"
 #include "platform/x_display.h"
@@ -22,12 +23,18 @@ bool HasRandr(Display* display) {
   return XRRQueryExtension(display, &eventBase, &errorBase);
 }
 
-LONG SetScreenSize(Display* display, SizeID size, Rotation rotation) {
-  Window root = DefaultRootWindow(display);
-  XRRScreenConfiguration* config = XRRGetScreenInfo(display, root);
-  if (!config) return DISP_CHANGE_FAILED;
-  Status status = XRRSetScreenConfig(display, config, root, size, rotation, CurrentTime);
-  XRRFreeScreenConfigInfo(config);
+using ScreenConfig = std::unique_ptr<XRRScreenConfiguration, decltype(&XRRFreeScreenConfigInfo)>;
+
+// The screen's sizes and current size; null when the server gives none.
+ScreenConfig ScreenInfo(Display* display) {
+  return ScreenConfig(XRRGetScreenInfo(display, DefaultRootWindow(display)),
+                      XRRFreeScreenConfigInfo);
+}
+
+LONG SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size,
+                   Rotation rotation) {
+  Status status =
+      XRRSetScreenConfig(display, config, DefaultRootWindow(display), size, rotation, CurrentTime);
   XSync(display, False);
   return status == RRSetConfigSuccess ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
 }
@@ -35,7 +42,10 @@ LONG SetScreenSize(Display* display, SizeID size, Rotation rotation) {
 void RestoreSavedMode() {
   if (!saved.changed) return;
   saved.changed = false;
-  if (Display* display = PlatformDisplay()) SetScreenSize(display, saved.size, saved.rotation);
+  Display* display = PlatformDisplay();
+  if (!display) return;
+  if (ScreenConfig config = ScreenInfo(display))
+    SetScreenSize(display, config.get(), saved.size, saved.rotation);
 }
 
 LONG ChangeTo(Display* display, const DEVMODEA& mode) {
@@ -43,19 +53,17 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
       static_cast<DWORD>(DefaultDepth(display, DefaultScreen(display))) < mode.dmBitsPerPel)
     return DISP_CHANGE_BADMODE;
   if (!HasRandr(display)) return DISP_CHANGE_BADMODE;
-  Window root = DefaultRootWindow(display);
-  XRRScreenConfiguration* config = XRRGetScreenInfo(display, root);
+  ScreenConfig config = ScreenInfo(display);
   if (!config) return DISP_CHANGE_BADMODE;
   int sizeCount = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
+  XRRScreenSize* sizes = XRRConfigSizes(config.get(), &sizeCount);
   int wanted = -1;
   for (int i = 0; i < sizeCount; ++i)
     if (static_cast<DWORD>(sizes[i].width) == mode.dmPelsWidth &&
         static_cast<DWORD>(sizes[i].height) == mode.dmPelsHeight)
       wanted = i;
   Rotation rotation;
-  SizeID current = XRRConfigCurrentConfiguration(config, &rotation);
-  XRRFreeScreenConfigInfo(config);
+  SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
   if (wanted < 0) return DISP_CHANGE_BADMODE;
   if (wanted == current) return DISP_CHANGE_SUCCESSFUL;
   if (!saved.changed) {
@@ -63,7 +71,7 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
     static bool restoreAtExit = (std::atexit(RestoreSavedMode), true);
     (void)restoreAtExit;
   }
-  return SetScreenSize(display, static_cast<SizeID>(wanted), rotation);
+  return SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
 }
 
 }  // namespace
