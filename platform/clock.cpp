@@ -1,6 +1,7 @@
 #include <time.h>
 
-#include "platform/resource_types.h"
+#include <cstdint>
+
 #include "platform/win32.h"
 
 DWORD timeGetTime() {
@@ -17,5 +18,3 @@ void Sleep(DWORD milliseconds) {
   while (nanosleep(&wait, &wait) != 0) {
   }
 }
-
-HMODULE GetModuleHandleA(LPCSTR moduleName) { return moduleName ? nullptr : &programModule; }

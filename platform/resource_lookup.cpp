@@ -1,4 +1,8 @@
 #include "platform/resource_types.h"
+#include "platform/win32_user.h"
+
+// The program is the only module, and it holds the resources.
+HMODULE GetModuleHandleA(LPCSTR moduleName) { return moduleName ? nullptr : &programModule; }
 
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, LPCSTR name) {
   // Templates are filed by number only.
