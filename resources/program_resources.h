@@ -9,6 +9,11 @@
 #define LANGUAGE_ENGLISH_US 0x0409
 #define LANGUAGE_SPANISH_MODERN 0x0C0A
 
+// Control styles the information dialogs share: a left-aligned text, and the frame around a
+// group of them.
+constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP;
+constexpr DWORD kFrameStyle = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+
 extern const DialogTemplate launcherDialog;  // 117
 extern const DialogTemplate glInfoDialog;    // 102
 extern const DialogTemplate newsDialog;      // 109
