@@ -1,6 +1,7 @@
 // The size rules of BMP files and their pixel blocks, shared by the reader, the writer and the
-// converters; where the parts of an info block sit is the platform's own rule. All arithmetic
-// is 64-bit so that no header value can overflow it.
+// converters; where the parts of an info block sit, the field readers and the largest block
+// are the platform's own, since the printer needs them too. All arithmetic is 64-bit so that
+// no header value can overflow it.
 #pragma once
 
 #include <cstddef>

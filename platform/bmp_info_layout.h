@@ -1,7 +1,7 @@
 // Where the parts of an info block sit: the header, the colour masks, the colour table. The
 // reader, the writer and the printer all find them by these rules, so that a block one of them
-// accepts is read at the same places by the others. All arithmetic is 64-bit so that no header
-// value can overflow it.
+// accepts is read at the same places by the others. The fields are read, and blocks bounded,
+// alike for all three too. All arithmetic is 64-bit so that no header value can overflow it.
 #pragma once
 
 #include <cstddef>
