@@ -20,8 +20,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, cross, tenths, touching_edges, twice_area,  # noqa: E402
-                           write_pgm, write_source)
+from outline_tools import (cpp_points, cross, filled_rows, tenths, touching_edges,  # noqa: E402
+                           twice_area, write_pgm, write_source)
 
 
 class Arc:
@@ -433,23 +433,9 @@ def write_preview(shapes, path, scale=2):
                     if letter_of(name) == letter:
                         loops += [[(p[0] + tenths(x), p[1]) for p in lp] for lp in [outer] + holes]
         lines.append(loops)
-    width, band = 2710 * scale // 1, 85 * scale
-    rows = []
-    for li, loops in enumerate(lines):
-        for row in range(band):
-            y = 66 - (row + 0.5) / scale
-            xs = []
-            for lp in loops:
-                for a, b in zip(lp, lp[1:] + lp[:1]):
-                    ay, by = a[1] / 10, b[1] / 10
-                    if (ay <= y) != (by <= y):
-                        xs.append(a[0] / 10 + (y - ay) * (b[0] - a[0]) / 10 / (by - ay))
-            xs.sort()
-            line = bytearray([255]) * width
-            for s, e in zip(xs[0::2], xs[1::2]):
-                for col in range(max(0, int(s * scale)), min(width, int(e * scale))):
-                    line[col] = 0
-            rows.append(bytes(line))
+    # Each text in its own band, the band's top 66 units above the base line.
+    width, band = 2710 * scale, 85 * scale
+    rows = [row for loops in lines for row in filled_rows(loops, 0, 660, width, band, scale)]
     write_pgm(path, width, rows)
 
 
