@@ -42,7 +42,12 @@ std::unique_ptr<PcmOutput> PcmOutput::Open(const char* device, unsigned rate) {
 }
 
 PcmOutput::PcmOutput(snd_pcm_t* pcm, unsigned rate, snd_pcm_uframes_t buffer_frames)
-    : pcm_(pcm), rate_(rate), buffer_frames_(buffer_frames) {}
+    : pcm_(pcm),
+      rate_(rate),
+      lead_frames_(buffer_frames + kBlockFrames),
+      playout_frames_(lead_frames_ + static_cast<uint64_t>(kPlayoutExtraSeconds * rate)),
+      playout_time_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+          static_cast<double>(lead_frames_) / rate + kPlayoutExtraSeconds))) {}
 
 PcmOutput::~PcmOutput() {
   Stop();
@@ -56,9 +61,7 @@ void PcmOutput::Start(Mixer& mixer) {
 
 void PcmOutput::Stop() {
   if (!thread_.joinable()) return;
-  auto playout = std::chrono::duration<double>(
-      static_cast<double>(buffer_frames_ + kBlockFrames) / rate_ + kPlayoutExtraSeconds);
-  stop_deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(playout) + kStopGrace;
+  stop_deadline_ = Clock::now() + playout_time_ + kStopGrace;
   stopping_.store(true, std::memory_order_release);
   thread_.join();
 }
@@ -69,12 +72,10 @@ bool PcmOutput::PastStopDeadline() const {
 
 void PcmOutput::Run(Mixer& mixer) {
   std::vector<int16_t> block(2 * kBlockFrames);
-  const uint64_t playout_frames =
-      buffer_frames_ + kBlockFrames + static_cast<uint64_t>(kPlayoutExtraSeconds * rate_);
   uint64_t frames_written = 0;
   uint64_t frames_after_stop = 0;
   const Clock::time_point start = Clock::now();
-  while (frames_after_stop < playout_frames && !PastStopDeadline()) {
+  while (frames_after_stop < playout_frames_ && !PastStopDeadline()) {
     mixer.Render(block.data(), kBlockFrames);
     if (!Write(block.data(), kBlockFrames)) break;
     frames_written += kBlockFrames;
@@ -108,7 +109,7 @@ bool PcmOutput::Write(const int16_t* stereo, std::size_t frames) {
 void PcmOutput::KeepPace(Clock::time_point start, uint64_t frames_written) const {
   double ahead = static_cast<double>(frames_written) -
                  std::chrono::duration<double>(Clock::now() - start).count() * rate_;
-  double allowed = static_cast<double>(buffer_frames_ + kBlockFrames);
+  double allowed = static_cast<double>(lead_frames_);
   if (ahead > allowed) {
     std::this_thread::sleep_for(std::chrono::duration<double>((ahead - allowed) / rate_));
   }

@@ -34,7 +34,11 @@ class PcmOutput {
 
   snd_pcm_t* pcm_;
   const unsigned rate_;
-  const snd_pcm_uframes_t buffer_frames_;
+  // The most the thread writes ahead of real time: the device's buffer and one block.
+  const uint64_t lead_frames_;
+  // After a stop: what is written before the device is dropped, and how long it takes to play.
+  const uint64_t playout_frames_;
+  const std::chrono::steady_clock::duration playout_time_;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
   std::chrono::steady_clock::time_point stop_deadline_;

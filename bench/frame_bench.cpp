@@ -24,15 +24,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Part {
-  const char* name;
-  int (*render)();
-};
-
-const Part kParts[] = {{"intro", PartIntro},         {"scroller", PartScroller},
-                       {"lyrics", PartLyrics},       {"credits", PartCredits},
-                       {"greetings", PartGreetings}, {"outro", PartOutro}};
-
 // The clock parts see the show time of a 60 Hz display; a part still running after ten
 // minutes of it is reported instead of waited for.
 constexpr int kRefreshRate = 60;
@@ -63,7 +54,7 @@ PartFigures Figures(std::vector<double> frameMs, bool ended) {
 }
 
 // Draws one part's frames until it reports its end, each frame presented and finished.
-PartFigures DrawPart(const Part& part, int* showFrame) {
+PartFigures DrawPart(const ShowPart& part, int* showFrame) {
   std::vector<double> frameMs;
   bool ended = false;
   while (!ended && static_cast<int>(frameMs.size()) < kMostFramesPerPart) {
@@ -99,7 +90,7 @@ int main() {
 
   std::printf("%-10s %7s %10s %10s %8s\n", "part", "frames", "median ms", "p99 ms", "fps");
   int showFrame = 0;
-  for (const Part& part : kParts) {
+  for (const ShowPart& part : kShowOrder) {
     const PartFigures figures = DrawPart(part, &showFrame);
     std::printf("%-10s %7d %10.2f %10.2f %8.1f%s\n", part.name, figures.frames, figures.medianMs,
                 figures.p99Ms, figures.framesPerSecond, figures.ended ? "" : "  (did not end)");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "music/music.h"
+#include "shell/launcher.h"
 #include "shell/scene.h"
 #include "shell/show_error.h"
 #include "shell/window_procedure.h"

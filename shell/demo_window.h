@@ -5,7 +5,6 @@
 #include "platform/win32.h"
 #include "shell/window_handle.h"
 
-extern bool fullscreen;  // the launcher's choice; cleared when the windowed fallback is taken
 extern HINSTANCE hInstance;
 extern HDC hDC;
 extern HGLRC hRC;

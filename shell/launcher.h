@@ -3,7 +3,8 @@
 
 #include "platform/win32.h"
 
-// The launcher's choice: false (windowed) at start.
+// The launcher's choice: false (windowed) at start. The demo window clears it when it falls
+// back to a window.
 extern bool fullscreen;
 
 INT_PTR CALLBACK LauncherDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,4 @@
-// The six part renderers of the show and the state each keeps between its frames.
+// The six part renderers of the show, their order, and the state each keeps between its frames.
 //
 // Each renderer draws one whole frame into the back buffer, advances its own state and
 // returns 1 on the frame its part finishes, else 0. The state starts at the values below
@@ -11,6 +11,16 @@ int PartLyrics();
 int PartCredits();
 int PartGreetings();
 int PartOutro();
+
+struct ShowPart {
+  const char* name;  // how the frame benchmark labels its figures
+  int (*render)();
+};
+
+// The parts in the order the show plays them; the frame step runs them one after another.
+inline constexpr ShowPart kShowOrder[] = {{"intro", PartIntro},         {"scroller", PartScroller},
+                                          {"lyrics", PartLyrics},       {"credits", PartCredits},
+                                          {"greetings", PartGreetings}, {"outro", PartOutro}};
 
 // Carried from part to part: the intro's tilt becomes the scroller's backdrop spin (and the
 // greetings' z-spin gate reads what the scroller leaves), and the intro's pulse direction

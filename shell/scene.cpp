@@ -37,23 +37,19 @@ bool ContextClampsDepth() {
 }  // namespace
 
 void ResizeScene(int width, int height) {
+  // Only the two projections the settings know are set; any other value leaves the last one.
+  if (perspective != 0 && perspective != 1) return;
   // A minimised window reports no width; like a missing height it is taken as 1, which
   // keeps the aspect and the orthographic bounds finite.
   if (height == 0) height = 1;
   if (width == 0) width = 1;
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
   if (perspective == 1) {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     gluPerspective(45.0, aspect, 1.0, 900.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
-  if (perspective == 0) {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+  } else {
     double w = width, h = height;
     if (width <= height)
       glOrtho(-kOrthoHalfExtent, kOrthoHalfExtent, -kOrthoHalfExtent * h / w,
@@ -61,9 +57,9 @@ void ResizeScene(int width, int height) {
     else
       glOrtho(-kOrthoHalfExtent * w / h, kOrthoHalfExtent * w / h, -kOrthoHalfExtent,
               kOrthoHalfExtent, -kOrthoHalfExtent, kOrthoHalfExtent);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
   }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }
 
 int InitScene() {

@@ -1,5 +1,7 @@
 #include "shell/window_procedure.h"
 
+#include <iterator>
+
 #include "asc/asc_scene.h"
 #include "shell/demo_window.h"
 #include "shell/frame_clock.h"
@@ -12,10 +14,8 @@ namespace {
 
 enum Command { kQuit = 40001, kInfoDialog = 40002, kNewsDialog = 40015 };
 
-// The renderers in show order.
-int (*const kPartRenderers[])() = {PartIntro,   PartScroller,  PartLyrics,
-                                   PartCredits, PartGreetings, PartOutro};
-constexpr int kFinishedPart = 7;
+// currentPart counts from 1; one past the last part means the show has finished.
+constexpr int kFinishedPart = static_cast<int>(std::size(kShowOrder)) + 1;
 
 void OpenDialog(HWND window, int templateId, DLGPROC procedure) {
   // With the update region emptied the show stands still behind the dialog until something
@@ -60,7 +60,7 @@ void RunFrameStep() {
     DestroyDemoWindow();
     return;
   }
-  if (kPartRenderers[currentPart - 1]()) currentPart = currentPart + 1;
+  if (kShowOrder[currentPart - 1].render()) currentPart = currentPart + 1;
   SwapBuffers(hDC);
 }
 

@@ -1,4 +1,4 @@
-"""Geometry checks, C++ point tables and preview pictures shared by the outline generators.
+"""Geometry checks, C++ point tables and preview pictures shared by the generators in tools/.
 
 Loops are lists of (x, y) points, closed from the last point back to the first.
 """
@@ -53,6 +53,44 @@ def touching_edges(loops):
             if segments_touch(p1, p2, q1, q2):
                 pairs.append(((la, ia), (lb, ib)))
     return pairs
+
+
+def inside_loop(p, loop):
+    """Whether p lies inside the loop by the even-odd rule; a point on an edge may fall either
+    way."""
+    inside = False
+    for a, b in zip(loop, loop[1:] + loop[:1]):
+        if (a[1] > p[1]) != (b[1] > p[1]):
+            if a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) > p[0]:
+                inside = not inside
+    return inside
+
+
+def outline_faults(outer, holes, allow_collinear=False):
+    """What breaks the rules every outline keeps, one line each; empty when nothing does.
+
+    The outer loop runs counter-clockwise and its holes clockwise, each hole inside it; no
+    point occurs twice and no edges touch but neighbours in one loop; and, unless
+    allow_collinear, no point lies on the line through its two neighbours."""
+    loops = [outer] + holes
+    points = [p for loop in loops for p in loop]
+    faults = []
+    if twice_area(outer) <= 0 or any(twice_area(h) >= 0 for h in holes):
+        faults.append("a loop runs the wrong way")
+    if len(set(points)) != len(points):
+        faults.append("a point repeats")
+    if not allow_collinear:
+        for loop in loops:
+            for i in range(len(loop)):
+                a, b, c = loop[i - 1], loop[i], loop[(i + 1) % len(loop)]
+                if cross(a, b, c) == 0:
+                    faults.append("%s, %s, %s lie on one line" % (a, b, c))
+    for (la, ia), (lb, ib) in touching_edges(loops):
+        faults.append("edges at %s and %s touch" % (loops[la][ia], loops[lb][ib]))
+    for h in holes:
+        if not all(inside_loop(p, outer) for p in h):
+            faults.append("a hole is not inside")
+    return faults
 
 
 def cpp_points(points, indent, per_row=8, break_first=False):

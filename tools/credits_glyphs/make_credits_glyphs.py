@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, cross, tenths, touching_edges, twice_area,  # noqa: E402
+from outline_tools import (cpp_points, filled_rows, outline_faults, tenths,  # noqa: E402
                            write_pgm, write_source)
 
 
@@ -307,15 +307,6 @@ TEXT2 = [
 ]
 
 
-def strictly_inside(p, loop):
-    inside = False
-    for a, b in zip(loop, loop[1:] + loop[:1]):
-        if (a[1] > p[1]) != (b[1] > p[1]):
-            if a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) > p[0]:
-                inside = not inside
-    return inside
-
-
 def check_shape(name, outer, holes, ours):
     """Problems of one shape against its table row and the outline rules; empty when none."""
     row = next(r for r in TABLE if r[0] == name)
@@ -334,19 +325,15 @@ def check_shape(name, outer, holes, ours):
         problems.append("outer starts at %s" % (outer[0],))
     if hole_start and holes and holes[0][0] != (tenths(hole_start[0]), tenths(hole_start[1])):
         problems.append("hole starts at %s" % (holes[0][0],))
-    if twice_area(outer) <= 0 or any(twice_area(h) >= 0 for h in holes):
-        problems.append("a loop runs the wrong way")
-    if len(set(points)) != len(points):
-        problems.append("a point repeats")
+    # Only our own shapes are held to corners that turn; the typed-in ones are taken as they stand.
+    problems += outline_faults(outer, holes, allow_collinear=not ours)
     for lp in loops:
         if not 4 <= len(lp) <= 36:
             problems.append("a loop of %d points" % len(lp))
         for i in range(len(lp)):
-            a, b, c = lp[i - 1], lp[i], lp[(i + 1) % len(lp)]
+            b, c = lp[i], lp[(i + 1) % len(lp)]
             if (b[0] - c[0]) ** 2 + (b[1] - c[1]) ** 2 < 16:
                 problems.append("edge %s-%s is shorter than 0.4" % (b, c))
-            if ours and cross(a, b, c) == 0:
-                problems.append("%s, %s, %s lie on one line" % (a, b, c))
             if ours:
                 dx, dy = c[0] - b[0], c[1] - b[1]
                 length = math.hypot(dx, dy)
@@ -354,11 +341,6 @@ def check_shape(name, outer, holes, ours):
                     off = abs(comp * 10 - math.floor(comp * 10) - 0.5)
                     if off < 0.001:
                         problems.append("edge %s-%s has a normal near a half tenth" % (b, c))
-    for (la, ia), (lb, ib) in touching_edges(loops):
-        problems.append("edges at %s and %s touch" % (loops[la][ia], loops[lb][ib]))
-    for h in holes:
-        if not all(strictly_inside(p, outer) for p in h):
-            problems.append("the hole is not inside")
     return problems
 
 
@@ -433,23 +415,9 @@ def write_preview(shapes, path, scale=2):
                     if letter_of(name) == letter:
                         loops += [[(p[0] + tenths(x), p[1]) for p in lp] for lp in [outer] + holes]
         lines.append(loops)
-    width, band = 2710 * scale // 1, 85 * scale
-    rows = []
-    for li, loops in enumerate(lines):
-        for row in range(band):
-            y = 66 - (row + 0.5) / scale
-            xs = []
-            for lp in loops:
-                for a, b in zip(lp, lp[1:] + lp[:1]):
-                    ay, by = a[1] / 10, b[1] / 10
-                    if (ay <= y) != (by <= y):
-                        xs.append(a[0] / 10 + (y - ay) * (b[0] - a[0]) / 10 / (by - ay))
-            xs.sort()
-            line = bytearray([255]) * width
-            for s, e in zip(xs[0::2], xs[1::2]):
-                for col in range(max(0, int(s * scale)), min(width, int(e * scale))):
-                    line[col] = 0
-            rows.append(bytes(line))
+    # Each text in its own band, the band's top 66 units above the base line.
+    width, band = 2710 * scale, 85 * scale
+    rows = [row for loops in lines for row in filled_rows(loops, 0, 660, width, band, scale)]
     write_pgm(path, width, rows)
 
 

@@ -16,8 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, cross, filled_rows, tenths, twice_area,  # noqa: E402
-                           write_pgm, write_source)
+from outline_tools import (cpp_points, cross, filled_rows, outline_faults, tenths,  # noqa: E402
+                           twice_area, write_pgm, write_source)
 
 # Vertical metrics and strokes, in units.
 CAP, CAP_ROUND_TOP, CAP_ROUND_BOTTOM = 59.8, 61.0, -1.1
@@ -381,12 +381,8 @@ class Glyph:
         return "digit" if self.char.isdigit() else "capital" if self.char.isupper() else "lower"
 
 
-def check_loop(loop, hole, where):
+def check_loop(loop, where):
     require(4 <= len(loop) <= 34, "%s: %d points" % (where, len(loop)))
-    require(len(set(loop)) == len(loop), "%s: a point occurs twice" % where)
-    for i in range(len(loop)):
-        require(cross(loop[i - 1], loop[i], loop[(i + 1) % len(loop)]) != 0, "%s: collinear point" % where)
-    require((twice_area(loop) < 0) == hole, "%s: wrong direction" % where)
     start = min(range(len(loop)), key=lambda i: (-loop[i][0], loop[i][1]))
     require(start == 0, "%s: does not start at its start vertex" % where)
 
@@ -395,8 +391,10 @@ def check_glyph(g):
     where = "glyph %r" % g.char
     for group in g.groups:
         require(len(group) <= 3, where + ": more than two holes")
-        for k, loop in enumerate(group):
-            check_loop(loop, k > 0, where)
+        for loop in group:
+            check_loop(loop, where)
+        faults = outline_faults(group[0], group[1:])
+        require(not faults, "%s: %s" % (where, "; ".join(faults)))
     width = (g.box[1] - g.box[0]) / 10
     lo, hi = g.box[2] / 10, g.box[3] / 10
     if g.kind() == "capital":

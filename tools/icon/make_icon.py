@@ -6,7 +6,12 @@ icon group holds).
 Run from the repository root: python3 tools/icon/make_icon.py
 """
 
+import os
 import struct
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from outline_tools import inside_loop  # noqa: E402
 
 SIZE = 32
 
@@ -22,14 +27,6 @@ NAVY, SILVER, GREY, YELLOW, BLUE, WHITE, OLIVE = 4, 7, 8, 11, 12, 15, 3
 PEAKS = [(3, 26), (11, 9), (16, 17), (21, 7), (29, 26)]  # the outline of the two summits
 
 
-def inside_polygon(x, y, points):
-    crossings = 0
-    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
-        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-            crossings += 1
-    return crossings % 2 == 1
-
-
 def colour_at(x, y):
     """Palette index of the pixel whose centre is (x + 0.5, y + 0.5); None where transparent."""
     cx, cy = x + 0.5, y + 0.5
@@ -38,7 +35,7 @@ def colour_at(x, y):
         return None
     if distance > 14.2:
         return BLUE
-    if inside_polygon(cx, cy, PEAKS) and cy < 26:
+    if inside_loop((cx, cy), PEAKS) and cy < 26:
         snow_line = 13 if cx > 16 else 14
         return WHITE if cy < snow_line else (SILVER if cx < 16 else GREY)
     if ((cx - 9) ** 2 + (cy - 9) ** 2) ** 0.5 < 3.2:

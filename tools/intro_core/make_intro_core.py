@@ -15,8 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from outline_tools import (cpp_points, filled_rows, touching_edges, twice_area,  # noqa: E402
-                           write_pgm, write_source)
+from outline_tools import (cpp_points, filled_rows, outline_faults, write_pgm,  # noqa: E402
+                           write_source)
 
 SLANT = 0.15  # x gained per unit of height
 
@@ -139,14 +139,6 @@ def fit(points, box):
             for x, y in slanted], (sx, sy)
 
 
-def check_simple(loops, name):
-    if any(len(set(loop)) != len(loop) for loop in loops):
-        sys.exit("%s: repeated point" % name)
-    touching = touching_edges(loops)
-    if touching:
-        sys.exit("%s: edges %s and %s touch" % (name, *touching[0]))
-
-
 def build():
     glyphs = []
     for name, design, count, box, hole in GLYPHS:
@@ -155,8 +147,10 @@ def build():
         if hole:
             hdesign, hcount, hbox = hole
             holes.append(fit(rounded(hdesign(), hcount), hbox)[0])
-        assert twice_area(outline) > 0 and all(twice_area(h) < 0 for h in holes)
-        check_simple([outline] + holes, name)
+        # Held to tenths, a fillet's points may fall on one line; the layout fixes their count.
+        faults = outline_faults(outline, holes, allow_collinear=True)
+        if faults:
+            sys.exit("%s: %s" % (name, "; ".join(faults)))
         print("%s: %d points, fit scale x %.3f y %.3f" % (name, len(outline), *scale),
               file=sys.stderr)
         glyphs.append((name, outline, holes))

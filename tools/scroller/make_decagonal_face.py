@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from outline_tools import cpp_points, write_source  # noqa: E402
+from outline_tools import cpp_points, tenths, write_source  # noqa: E402
 
 # The ring, row by row: outline vertex, counter vertex.
 RING_OUTLINE = {
@@ -154,10 +154,6 @@ GLYPHS = {
     'v': letter_v(),
     'x': letter_x(),
 }
-
-
-def tenths(v):
-    return int(round(v * 10))
 
 
 def loop_text(points):

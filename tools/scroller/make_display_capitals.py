@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from outline_tools import cpp_points, write_source  # noqa: E402
+from outline_tools import cpp_points, tenths, write_source  # noqa: E402
 
 CELL_W, CELL_H, SHEAR = 9.45, 7.875, 2.5587
 ROW_Y = {6: 47.3, 5: 39.4, 4: 31.5, 3: 23.6, 2: 15.8, 1: 7.9, 0: 0.0, -1: -7.8, -3: -23.6,
@@ -109,7 +109,7 @@ def build():
 
 
 def loop_text(points):
-    return cpp_points([(round(x * 10), round(y * 10)) for x, y in points], 11, break_first=True)
+    return cpp_points([(tenths(x), tenths(y)) for x, y in points], 11, break_first=True)
 
 
 def main():
