@@ -4,18 +4,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "asc/asc_scene.h"
+#include "tests/support/test_files.h"
 
 inline std::vector<std::string> reports;
 
@@ -33,30 +30,6 @@ inline const std::vector<std::string> kOneOpenError = {"Error al obrir el arxiu"
 inline std::string FixturePath(const std::string& name) {
   return std::string(MORVANTS_SOURCE_DIR) + "/tests/data/asc/" + name;
 }
-
-inline std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteWhole(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/morvants-asc-XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 // The loaded scene by value: its faces compare bit for bit.
 struct SceneCopy {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_files.h"
+
 struct _XDisplay;
 
 struct ScreenOptions {
@@ -110,7 +112,7 @@ class ShowProcess {
  private:
   const XvfbServer& server_;
   pid_t pid_ = 0;
-  std::string home_;
+  TempFolder home_;
   std::string stderrPath_;
   std::optional<int> exitCode_;
   std::optional<WindowInfo> waitUntilShown(const std::function<bool(const WindowInfo&)>& wanted,

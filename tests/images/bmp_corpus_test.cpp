@@ -107,11 +107,11 @@ TEST(BmpCorpusTest, TwentyFourBitFileConvertsToItsColours) {
 }
 
 TEST(BmpCorpusTest, SavedFilesReloadToTheSameBlocks) {
-  TempDir dir;
+  TempFolder dir("morvants-images-");
   for (const std::string& name : FilesIn("g")) {
     Image image(kSuite + "g/" + name);
     if (image.pixels == nullptr) continue;
-    const std::string path = dir.file(name);
+    const std::string path = dir.File(name);
     ASSERT_EQ(0, SaveBmp(path.c_str(), image.info, image.pixels)) << name;
     Image again(path);
     ASSERT_NE(again.pixels, nullptr) << name;

@@ -37,10 +37,10 @@ class BmpFileTest : public ::testing::Test {
  protected:
   Loaded LoadRecipe(const BmpRecipe& recipe) { return LoadBytes(MakeBmp(recipe)); }
   Loaded LoadBytes(const std::vector<unsigned char>& bytes) {
-    WriteBytes(dir_.file("in.bmp"), bytes);
-    return Load(dir_.file("in.bmp"));
+    WriteWhole(dir_.File("in.bmp"), bytes);
+    return Load(dir_.File("in.bmp"));
   }
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
 };
 
 TEST_F(BmpFileTest, LoadsRowsPaddedToWholeWords) {
@@ -83,7 +83,7 @@ TEST_F(BmpFileTest, LoadsTopDownImages) {
 }
 
 TEST_F(BmpFileTest, MissingFileGivesNull) {
-  EXPECT_EQ(Load(dir_.file("absent.bmp")).pixels, nullptr);
+  EXPECT_EQ(Load(dir_.File("absent.bmp")).pixels, nullptr);
 }
 
 struct HostileCase {
@@ -227,7 +227,7 @@ TEST_F(BmpFileTest, AcceptsWhatCanBeReadWithinTheFile) {
     if (readable.black) {
       EXPECT_TRUE(std::all_of(rgb.get(), rgb.get() + rgbSize, [](auto b) { return b == 0; }));
     }
-    EXPECT_EQ(0, SaveBmp(dir_.file("out.bmp").c_str(), image.info.get(), image.pixels.get()));
+    EXPECT_EQ(0, SaveBmp(dir_.File("out.bmp").c_str(), image.info.get(), image.pixels.get()));
   }
 }
 
@@ -265,10 +265,10 @@ TEST_F(BmpFileTest, WritesHeaderMasksAndTableAsTheFormAsks) {
   std::vector<unsigned char> pixels(64, 0x5A);
   for (const auto& c : cases) {
     const std::vector<unsigned char> info = InfoBlock(c.header, 1024);
-    const std::string path = dir_.file("out.bmp");
+    const std::string path = dir_.File("out.bmp");
     ASSERT_EQ(
         0, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(info.data()), pixels.data()));
-    const std::vector<unsigned char> file = ReadBytes(path);
+    const std::vector<unsigned char> file = ReadWholeBytes(path);
     const int64_t imageSize = BmpImageSize(c.header);
     ASSERT_EQ(int64_t(file.size()), c.offBits + imageSize);
     EXPECT_EQ(ReadLe16(file.data(), 0), 0x4D42);
@@ -286,9 +286,9 @@ TEST_F(BmpFileTest, SavesWhatItLoadedByteForByte) {
   const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
-  const std::string path = dir_.file("again.bmp");
+  const std::string path = dir_.File("again.bmp");
   ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
-  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_EQ(ReadWholeBytes(path), bytes);
 }
 
 TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
@@ -299,7 +299,7 @@ TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
   const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
-  const std::string path = dir_.file("short.bmp");
+  const std::string path = dir_.File("short.bmp");
   ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
   Loaded again = Load(path);
   ASSERT_NE(again.pixels, nullptr);
@@ -310,9 +310,9 @@ TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
 }
 
 TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
-  const std::string path = dir_.file("keep.bmp");
+  const std::string path = dir_.File("keep.bmp");
   const std::vector<unsigned char> original = MakeBmp({});
-  WriteBytes(path, original);
+  WriteWhole(path, original);
   BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
   unsigned char pixels[64] = {};
   const std::vector<BITMAPINFOHEADER> bad = {
@@ -358,7 +358,7 @@ TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
   const BITMAPINFO* good = reinterpret_cast<const BITMAPINFO*>(&header);
   EXPECT_EQ(-1, SaveBmp(path.c_str(), nullptr, pixels));
   EXPECT_EQ(-1, SaveBmp(path.c_str(), good, nullptr));
-  EXPECT_EQ(ReadBytes(path), original);
+  EXPECT_EQ(ReadWholeBytes(path), original);
 }
 
 TEST_F(BmpFileTest, SaveToAFullDeviceFails) {
@@ -366,7 +366,7 @@ TEST_F(BmpFileTest, SaveToAFullDeviceFails) {
   unsigned char pixels[32] = {};
   // The few bytes fit in the stream's buffer; the failure shows only when it is flushed.
   EXPECT_EQ(-1, SaveBmp("/dev/full", reinterpret_cast<const BITMAPINFO*>(&header), pixels));
-  EXPECT_EQ(-1, SaveBmp(dir_.file("no/such/dir.bmp").c_str(),
+  EXPECT_EQ(-1, SaveBmp(dir_.File("no/such/dir.bmp").c_str(),
                         reinterpret_cast<const BITMAPINFO*>(&header), pixels));
 }
 

@@ -1,16 +1,12 @@
 // Builds BMP files byte by byte for the image tests, and gives each test its own files.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "images/bmp_layout.h"
+#include "tests/support/test_files.h"
 
 // The fields of a BMP file that the tests vary; the rest follow the usual layout.
 struct BmpRecipe {
@@ -54,34 +50,5 @@ inline std::vector<unsigned char> MakeBmp(const BmpRecipe& recipe) {
     bytes[i] = static_cast<unsigned char>(i * 7);
   }
   for (int64_t i = 0; i < pixelBytes; ++i) bytes.push_back(static_cast<unsigned char>(i * 13 + 1));
-  return bytes;
-}
-
-// A private directory for one test program's files, removed with its contents at the end.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/morvants-images-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  FILE* file = fopen(path.c_str(), "wb");
-  fwrite(bytes.data(), 1, bytes.size(), file);
-  fclose(file);
-}
-
-inline std::vector<unsigned char> ReadBytes(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return bytes;
-  for (int c; (c = fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
-  fclose(file);
   return bytes;
 }

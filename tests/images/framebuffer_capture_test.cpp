@@ -56,10 +56,10 @@ TEST_F(FramebufferCaptureTest, CapturesTheFrameBottomUpInBlueGreenRed) {
   EXPECT_EQ(0, memcmp(pixels + 29 * 120 + 39 * 3, blue, 3));  // top-right
 
   // Saved and read back, the capture is the same pair of blocks.
-  TempDir dir;
-  const std::string path = dir.file("frame.bmp");
+  TempFolder dir("morvants-images-");
+  const std::string path = dir.File("frame.bmp");
   ASSERT_EQ(0, SaveBmp(path.c_str(), info, pixels));
-  const std::vector<unsigned char> file = ReadBytes(path);
+  const std::vector<unsigned char> file = ReadWholeBytes(path);
   EXPECT_EQ(ReadLe32(file.data(), 10), 54u);
   EXPECT_EQ(ReadLe32(file.data(), 2), 54u + 3600);
   BITMAPINFO* againInfo = nullptr;

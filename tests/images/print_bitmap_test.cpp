@@ -140,17 +140,17 @@ class PrintBitmapTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(getenv("DISPLAY"), nullptr);
     // The file chooser records recently used files under $HOME.
-    setenv("HOME", dir_.file("").c_str(), 1);
+    setenv("HOME", dir_.Path().c_str(), 1);
   }
 
   // Prints through the real dialogs, then checks where the image landed on the page and
   // that its red half is on top.
   void PrintAndMeasure(const TwoToneImage& image, const char* name) {
-    const std::string ps = dir_.file(std::string(name) + ".ps");
+    const std::string ps = dir_.File(std::string(name) + ".ps");
     DialogDriver driver(PrintToFileScript(ps));
     EXPECT_EQ(1, PrintBitmap(nullptr, image.info(), image.pixels.data()));
     ASSERT_EQ(0, driver.wait());
-    const Rendered page = RenderPostScript(ps, dir_.file(std::string(name) + ".ppm"));
+    const Rendered page = RenderPostScript(ps, dir_.File(std::string(name) + ".ppm"));
     ASSERT_FALSE(page.rgb.empty()) << "ghostscript could not render " << ps;
 
     // The device context addresses the printable area at 600 dots per inch.
@@ -174,7 +174,7 @@ class PrintBitmapTest : public ::testing::Test {
     EXPECT_TRUE(lower[2] > 200 && lower[0] < 60) << name << ": the bottom half is not blue";
   }
 
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
 };
 
 TEST(PageFitTest, WorkedFits) {

@@ -53,11 +53,11 @@ const struct {
 };
 
 TEST(PrintDibTest, DecodesEveryPalettedBlockTheReaderMakes) {
-  TempDir dir;
+  TempFolder dir("morvants-images-");
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string path = dir.file("in.bmp");
-    WriteBytes(path, LastEntryImage(c.bitCount, c.headerBytes, c.biSize));
+    const std::string path = dir.File("in.bmp");
+    WriteWhole(path, LastEntryImage(c.bitCount, c.headerBytes, c.biSize));
     BITMAPINFO* info = nullptr;
     unsigned char* bits = LoadBmp(path.c_str(), &info);
     ASSERT_NE(bits, nullptr);

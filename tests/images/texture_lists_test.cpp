@@ -64,10 +64,10 @@ class TextureListsTest : public ::testing::Test {
 
   // Works from a copy of Data/ in which `change` has removed or replaced files.
   void UseDataCopy(void (*change)(const std::string& data)) {
-    const std::string data = dir_.file("Data");
+    const std::string data = dir_.File("Data");
     ASSERT_EQ(0, std::system(("cp -r Data '" + data + "'").c_str()));
     change(data);
-    ASSERT_EQ(0, chdir(dir_.file("").c_str()));
+    ASSERT_EQ(0, chdir(dir_.Path().c_str()));
   }
 
   int BuiltCount() const {
@@ -78,7 +78,7 @@ class TextureListsTest : public ::testing::Test {
   }
 
   GlTestContext gl_{64, 64};
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
   char home_[4096];
 };
 
@@ -143,7 +143,7 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
     BuildTextureLists();
     EXPECT_EQ(BuiltCount(), c.built);
     ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.file("Data") + "'").c_str()));
+    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.File("Data") + "'").c_str()));
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
          recipe.width = 64;
          recipe.height = 32;
          recipe.bitCount = 8;
-         WriteBytes(d + "/lyrics2.bmp", MakeBmp(recipe));
+         WriteWhole(d + "/lyrics2.bmp", MakeBmp(recipe));
        },
        &texLyrics2},
       {"8-bit without a colour table",
@@ -171,7 +171,7 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
          recipe.height = 32;
          recipe.bitCount = 8;
          recipe.tableEntries = 0;
-         WriteBytes(d + "/greet1.bmp", MakeBmp(recipe));
+         WriteWhole(d + "/greet1.bmp", MakeBmp(recipe));
        },
        &texGreet1},
       {"PNG data",
@@ -182,7 +182,7 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
          recipe.bitCount = 0;
          recipe.compression = 5;  // BI_PNG
          recipe.sizeImage = 300;
-         WriteBytes(d + "/greet3.bmp", MakeBmp(recipe));
+         WriteWhole(d + "/greet3.bmp", MakeBmp(recipe));
        },
        &texGreet3},
   };
@@ -199,7 +199,7 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
     EXPECT_EQ(height, 32);
     EXPECT_EQ(texels, std::vector<unsigned char>(64 * 32 * 3, 0));
     ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.file("Data") + "'").c_str()));
+    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.File("Data") + "'").c_str()));
   }
 }
 

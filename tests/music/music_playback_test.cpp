@@ -90,7 +90,7 @@ TEST_F(MusicPlayback, MissingFileIsReportedOnceAndTheFadeStillRuns) {
 }
 
 TEST(MusicWithoutDevice, BothFailuresAreReportedAndTheFadeStillRuns) {
-  AlsaCapture capture("pcm.!default { type hw card 99 }\n");
+  AlsaCapture capture(kAlsaMissingDevice);
   Clock::duration fade = PlayThenStop("demo.mo3", capture, 0);
   EXPECT_EQ(messages, (std::vector<std::string>{"Can't initialize device", "Can't play the file"}));
   EXPECT_GE(fade, std::chrono::milliseconds(201));
