@@ -5,33 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "bmp_fixture.h"
 
 namespace {
-
-struct Freer {
-  void operator()(void* block) const { free(block); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, Freer>;
-
-struct Loaded {
-  Owned<BITMAPINFO> info;
-  Owned<unsigned char> pixels;
-};
-
-Loaded Load(const std::string& path) {
-  BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(1);  // must be cleared on failure
-  unsigned char* pixels = LoadBmp(path.c_str(), &info);
-  if (pixels == nullptr) {
-    EXPECT_EQ(info, nullptr) << path;
-  }
-  return {Owned<BITMAPINFO>(pixels ? info : nullptr), Owned<unsigned char>(pixels)};
-}
 
 class BmpFileTest : public ::testing::Test {
  protected:

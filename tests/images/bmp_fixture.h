@@ -1,10 +1,17 @@
-// Builds BMP files byte by byte for the image tests, and gives each test its own files.
+// Builds BMP files byte by byte for the image tests, gives each test its own files, and owns
+// the blocks the reader returns.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "images/bmp_file.h"
 #include "images/bmp_layout.h"
 #include "tests/support/test_files.h"
 
@@ -51,4 +58,26 @@ inline std::vector<unsigned char> MakeBmp(const BmpRecipe& recipe) {
   }
   for (int64_t i = 0; i < pixelBytes; ++i) bytes.push_back(static_cast<unsigned char>(i * 13 + 1));
   return bytes;
+}
+
+// A block from the standard allocator, freed when its owner goes.
+struct Freer {
+  void operator()(void* block) const { free(block); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, Freer>;
+
+struct Loaded {
+  Owned<BITMAPINFO> info;
+  Owned<unsigned char> pixels;
+};
+
+// Reads the file with LoadBmp, which must leave the info block null when it fails.
+inline Loaded Load(const std::string& path) {
+  BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(1);  // must be cleared on failure
+  unsigned char* pixels = LoadBmp(path.c_str(), &info);
+  if (pixels == nullptr) {
+    EXPECT_EQ(info, nullptr) << path;
+  }
+  return {Owned<BITMAPINFO>(pixels ? info : nullptr), Owned<unsigned char>(pixels)};
 }

@@ -31,17 +31,12 @@ constexpr int kImageCount = sizeof kImages / sizeof kImages[0];
 
 // The RGB copy a list should hold: the file as the loader reads and converts it.
 std::vector<unsigned char> ExpectedTexels(const std::string& path, int* width, int* height) {
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = LoadBmp(path.c_str(), &info);
-  if (pixels == nullptr) return {};
-  unsigned char* rgb = ConvertToRgb(info, pixels);
-  *width = info->bmiHeader.biWidth;
-  *height = info->bmiHeader.biHeight;
-  std::vector<unsigned char> texels(rgb, rgb + *width * *height * 3);
-  free(rgb);
-  free(info);
-  free(pixels);
-  return texels;
+  const Loaded image = Load(path);
+  if (image.pixels == nullptr) return {};
+  const Owned<unsigned char> rgb(ConvertToRgb(image.info.get(), image.pixels.get()));
+  *width = image.info->bmiHeader.biWidth;
+  *height = image.info->bmiHeader.biHeight;
+  return std::vector<unsigned char>(rgb.get(), rgb.get() + *width * *height * 3);
 }
 
 std::vector<unsigned char> CurrentTexels(int* width, int* height) {
