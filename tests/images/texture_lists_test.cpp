@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,16 +55,16 @@ class TextureListsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(gl_.ok());
     for (const Image& image : kImages) *image.id = 0;
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
   }
-  void TearDown() override { EXPECT_EQ(0, chdir(home_)); }
 
-  // Works from a copy of Data/ in which `change` has removed or replaced files.
-  void UseDataCopy(void (*change)(const std::string& data)) {
-    const std::string data = dir_.File("Data");
-    ASSERT_EQ(0, std::system(("cp -r Data '" + data + "'").c_str()));
-    change(data);
-    ASSERT_EQ(0, chdir(dir_.Path().c_str()));
+  // Builds the lists from a copy of Data/ in which `change` has removed or replaced files.
+  static void BuildFromDataCopy(const std::function<void(const std::string& data)>& change) {
+    for (const Image& image : kImages) *image.id = 0;
+    const TempFolder copy("morvants-images-");
+    std::filesystem::copy("Data", copy.File("Data"), std::filesystem::copy_options::recursive);
+    change(copy.File("Data"));
+    const WorkingDirectory inCopy(copy.Path());
+    BuildTextureLists();
   }
 
   int BuiltCount() const {
@@ -73,8 +75,6 @@ class TextureListsTest : public ::testing::Test {
   }
 
   GlTestContext gl_{64, 64};
-  TempFolder dir_{"morvants-images-"};
-  char home_[4096];
 };
 
 TEST_F(TextureListsTest, BuildsOneListPerImageInTableOrder) {
@@ -133,12 +133,8 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
        1},
   };
   for (const auto& c : cases) {
-    for (const Image& image : kImages) *image.id = 0;
-    UseDataCopy(c.change);
-    BuildTextureLists();
+    BuildFromDataCopy(c.change);
     EXPECT_EQ(BuiltCount(), c.built);
-    ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.File("Data") + "'").c_str()));
   }
 }
 
@@ -147,45 +143,28 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
 TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
   const struct {
     const char* name;
-    void (*change)(const std::string& data);
+    const char* file;
+    uint16_t bitCount;
+    int64_t tableEntries;
+    uint32_t compression;
+    uint32_t sizeImage;
     int* id;
   } cases[] = {
-      {"8-bit",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 8;
-         WriteWhole(d + "/lyrics2.bmp", MakeBmp(recipe));
-       },
-       &texLyrics2},
-      {"8-bit without a colour table",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 8;
-         recipe.tableEntries = 0;
-         WriteWhole(d + "/greet1.bmp", MakeBmp(recipe));
-       },
-       &texGreet1},
-      {"PNG data",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 0;
-         recipe.compression = 5;  // BI_PNG
-         recipe.sizeImage = 300;
-         WriteWhole(d + "/greet3.bmp", MakeBmp(recipe));
-       },
-       &texGreet3},
+      {"8-bit", "lyrics2.bmp", 8, -1, BI_RGB, 0, &texLyrics2},
+      {"8-bit without a colour table", "greet1.bmp", 8, 0, BI_RGB, 0, &texGreet1},
+      {"PNG data", "greet3.bmp", 0, -1, 5 /* BI_PNG */, 300, &texGreet3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const Image& image : kImages) *image.id = 0;
-    UseDataCopy(c.change);
-    BuildTextureLists();
+    BmpRecipe recipe;
+    recipe.width = 64;
+    recipe.height = 32;
+    recipe.bitCount = c.bitCount;
+    recipe.tableEntries = c.tableEntries;
+    recipe.compression = c.compression;
+    recipe.sizeImage = c.sizeImage;
+    BuildFromDataCopy(
+        [&](const std::string& data) { WriteWhole(data + "/" + c.file, MakeBmp(recipe)); });
     EXPECT_EQ(BuiltCount(), kImageCount);
     glCallList(*c.id);
     int width = 0, height = 0;
@@ -193,8 +172,6 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 32);
     EXPECT_EQ(texels, std::vector<unsigned char>(64 * 32 * 3, 0));
-    ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.File("Data") + "'").c_str()));
   }
 }
 
