@@ -70,11 +70,14 @@ struct HostileCase {
   size_t keepBytes;  // 0: the whole file
 };
 
-BmpRecipe With(void (*change)(BmpRecipe&)) {
-  BmpRecipe recipe;
-  change(recipe);
-  return recipe;
+// A copy of `start` with `change` made to it, so that each case names only what it changes.
+template <typename T, typename Change>
+T With(T start, Change change) {
+  change(start);
+  return start;
 }
+
+BmpRecipe With(void (*change)(BmpRecipe&)) { return With(BmpRecipe{}, change); }
 
 const HostileCase kHostileCases[] = {
     {"file shorter than its header", {}, 10},
@@ -293,42 +296,14 @@ TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
   WriteWhole(path, original);
   BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
   unsigned char pixels[64] = {};
-  const std::vector<BITMAPINFOHEADER> bad = {
-      [&] {
-        auto h = header;
-        h.biWidth = 0;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biWidth = -1;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biHeight = 0;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biBitCount = 7;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biWidth = 0x7FFFFFFF;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biClrUsed = 0xFFFFFFFF;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biSizeImage = 3;
-        return h;
-      }(),
+  const BITMAPINFOHEADER bad[] = {
+      With(header, [](auto& h) { h.biWidth = 0; }),
+      With(header, [](auto& h) { h.biWidth = -1; }),
+      With(header, [](auto& h) { h.biHeight = 0; }),
+      With(header, [](auto& h) { h.biBitCount = 7; }),
+      With(header, [](auto& h) { h.biWidth = 0x7FFFFFFF; }),
+      With(header, [](auto& h) { h.biClrUsed = 0xFFFFFFFF; }),
+      With(header, [](auto& h) { h.biSizeImage = 3; }),
   };
   for (const BITMAPINFOHEADER& h : bad) {
     EXPECT_EQ(-1, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(&h), pixels));
