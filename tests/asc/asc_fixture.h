@@ -5,25 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "asc/asc_scene.h"
+#include "tests/support/show_error_recorder.h"
 #include "tests/support/test_files.h"
-
-inline std::vector<std::string> reports;
-
-void ShowError(const char* format, ...) {
-  char text[1024];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  reports.push_back(text);
-}
 
 inline const std::vector<std::string> kOneOpenError = {"Error al obrir el arxiu"};
 
