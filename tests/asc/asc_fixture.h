@@ -56,6 +56,7 @@ inline SceneCopy CopyScene() {
   return copy;
 }
 
+// Exact equality; a zero may come out with either sign.
 inline void ExpectVector(const AscVector& actual, const AscVector& expected) {
   EXPECT_EQ(actual.x, expected.x);
   EXPECT_EQ(actual.y, expected.y);
