@@ -1,7 +1,5 @@
 // The open-file dialog on the real chooser, driven by xdotool from a process of its own
 // while the chooser runs its loop.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -11,9 +9,8 @@
 
 #include "platform/win32_open_file.h"
 #include "private_display.h"
+#include "tests/support/shell_script.h"
 #include "tests/support/test_files.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,22 +32,6 @@ class RecentFilesFolder : public testing::Environment {
 
 testing::Environment* const recentFilesFolder =
     testing::AddGlobalTestEnvironment(new RecentFilesFolder);
-
-// Runs a shell command in the background; the destructor waits for it.
-class Background {
- public:
-  explicit Background(const std::string& command) {
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-      child = -1;
-  }
-  ~Background() {
-    if (child > 0) waitpid(child, nullptr, 0);
-  }
-
- private:
-  pid_t child = -1;
-};
 
 // Waits for the chooser, focuses it, then sends `keys` (xdotool arguments).
 std::string DriveChooser(const std::string& keys) {
@@ -79,7 +60,7 @@ class OpenFileDialogTest : public testing::Test {
 
   // Runs the dialog while `keys` answer it; a chooser that never closes ends the program.
   BOOL RunDialog(const std::string& keys) {
-    Background driver(DriveChooser(keys));
+    ShellScript driver(DriveChooser(keys));
     alarm(60);
     BOOL result = GetOpenFileNameA(&record);
     alarm(0);

@@ -9,8 +9,6 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 // clang-format on
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,8 +21,7 @@
 #include "platform/x_display.h"
 #include "private_display.h"
 #include "show_harness.h"
-
-extern char** environ;
+#include "tests/support/shell_script.h"
 
 struct UiStep {
   // Arguments of one xdotool run: "%W" stands for the dialog's X window and "%C<id>" for the
@@ -70,14 +67,7 @@ inline int RunXdotool(std::string arguments, HWND dialog) {
     int id = std::stoi(arguments.substr(at + 2, end - at - 2));
     arguments.replace(at, end - at, ControlMiddle(dialog, id));
   }
-  std::string command = "xdotool " + arguments;
-  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-  pid_t child;
-  if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-    return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ShellScript("xdotool " + arguments).wait();
 }
 
 inline int SendCloseRequest(HWND dialog) {
