@@ -341,17 +341,20 @@ void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {
   runXdotool({"click", "1"});
 }
 
-void ShowProcess::requestClose(const WindowInfo& window) {
-  Display* display = server_.display();
+void SendCloseBoxRequest(Display* display, unsigned long window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
-  event.xclient.window = window.id;
+  event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window.id, False, NoEventMask, &event);
-  XFlush(display);
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+void ShowProcess::requestClose(const WindowInfo& window) {
+  SendCloseBoxRequest(server_.display(), window.id);
 }
 
 std::string ShowProcess::textProperty(const WindowInfo& window, const std::string& property) {

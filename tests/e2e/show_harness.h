@@ -130,6 +130,10 @@ struct FinishedRun {
 FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
                               std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+// What a window manager sends when the window's close box is pressed; the server has it
+// before this returns.
+void SendCloseBoxRequest(_XDisplay* display, unsigned long window);
+
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();
 
