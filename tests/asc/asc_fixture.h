@@ -4,59 +4,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "asc/asc_scene.h"
-
-inline std::vector<std::string> reports;
-
-void ShowError(const char* format, ...) {
-  char text[1024];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  reports.push_back(text);
-}
+#include "tests/support/show_error_recorder.h"
+#include "tests/support/test_files.h"
 
 inline const std::vector<std::string> kOneOpenError = {"Error al obrir el arxiu"};
 
 inline std::string FixturePath(const std::string& name) {
   return std::string(MORVANTS_SOURCE_DIR) + "/tests/data/asc/" + name;
 }
-
-inline std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteWhole(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/morvants-asc-XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 // The loaded scene by value: its faces compare bit for bit.
 struct SceneCopy {
@@ -95,6 +56,7 @@ inline SceneCopy CopyScene() {
   return copy;
 }
 
+// Exact equality; a zero may come out with either sign.
 inline void ExpectVector(const AscVector& actual, const AscVector& expected) {
   EXPECT_EQ(actual.x, expected.x);
   EXPECT_EQ(actual.y, expected.y);

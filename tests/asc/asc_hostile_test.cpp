@@ -95,7 +95,7 @@ TEST_F(AscSceneTest, FilesOffShapeAreRefused) {
                     "Face 1:    A:2 B:1 C:0 AB:1 BC:1 CA:1\n" + kFollow) +
            "@\n"},
   };
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
     LoadTextUnderWatchdog(folder, c.text);
@@ -104,7 +104,7 @@ TEST_F(AscSceneTest, FilesOffShapeAreRefused) {
 }
 
 TEST_F(AscSceneTest, ThingsThatAreNoRegularFileAreRefused) {
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   std::string fifo = folder.File("pipe.asc");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {folder.Path(), std::string("/dev/zero"), fifo}) {
@@ -132,7 +132,7 @@ TEST_F(AscSceneTest, OddButReadableFilesLoad) {
       {"page break among the vertices",
        "Ambient\n" + Replaced(kTriangle, "Vertex 1", "  Page 12\n\nVertex 1") + "@\n", 1},
   };
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadTextUnderWatchdog(folder, c.text);

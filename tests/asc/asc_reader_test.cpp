@@ -3,7 +3,6 @@
 #include <stdlib.h>
 
 #include <clocale>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -80,7 +79,7 @@ TEST_F(AscSceneTest, CrLfFileLoadsLikeItsLfCopy) {
     std::string lf;
     for (size_t i = 0; i < text.size(); ++i)
       if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
-    TempFolder folder;
+    TempFolder folder("morvants-asc-");
     WriteWhole(folder.File("lf.asc"), lf);
 
     LoadAscFile(FixturePath(name).c_str());
@@ -127,15 +126,10 @@ class CommaLocale {
   CommaLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
     for (const char* name : {"de_DE.UTF-8", "ca_ES.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
       if (std::setlocale(LC_NUMERIC, name)) return;
-    char pattern[] = "/tmp/morvants-locale-XXXXXX";
-    if (!mkdtemp(pattern)) {
-      whyNot_ = "no locale with a decimal comma is installed and no folder could be made";
-      return;
-    }
-    folder_ = pattern;
+    const TempFolder& folder = folder_.emplace("morvants-locale-");
     const std::string compile =
-        "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
-    setenv("LOCPATH", folder_.c_str(), 1);
+        "localedef -i de_DE -f UTF-8 '" + folder.File("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    setenv("LOCPATH", folder.Path().c_str(), 1);
     if (std::system(compile.c_str()) != 0 || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
       whyNot_ =
           "no locale with a decimal comma is installed, and localedef could not compile "
@@ -143,9 +137,7 @@ class CommaLocale {
   }
   ~CommaLocale() {
     std::setlocale(LC_NUMERIC, previous_.c_str());
-    if (folder_.empty()) return;
-    unsetenv("LOCPATH");
-    std::filesystem::remove_all(folder_);
+    if (folder_) unsetenv("LOCPATH");
   }
   CommaLocale(const CommaLocale&) = delete;
   CommaLocale& operator=(const CommaLocale&) = delete;
@@ -155,7 +147,7 @@ class CommaLocale {
 
  private:
   std::string previous_;
-  std::string folder_;
+  std::optional<TempFolder> folder_;
   std::optional<std::string> whyNot_;
 };
 
@@ -199,7 +191,7 @@ TEST_F(AscSceneTest, SceneReaderStepsOverSceneBlocksBeforeTheEndLine) {
       {"empty block", CubeWithBlockBeforeEnd("*SCENE {\n}\n"), false},
       {"only a block", "Ambient\n*SCENE {\n*SCENE_LASTFRAME 1\n}\n@\n", true},
   };
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteWhole(folder.File("scene.asc"), c.text);
@@ -223,7 +215,7 @@ TEST_F(AscSceneTest, SceneReaderRefusesBlocksItCannotStepOver) {
       {"end line in a block", "Ambient\n*SCENE {\n@\n}\n@\n"},
       {"block never closed", "Ambient\n*SCENE {\n*SCENE_LASTFRAME 1\n"},
   };
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     reports.clear();

@@ -4,16 +4,11 @@
 
 #include <limits>
 
+#include "asc_fixture.h"
+
 namespace {
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-
-// Exact equality; a zero may come out with either sign.
-void ExpectEqual(const AscVector& actual, const AscVector& expected) {
-  EXPECT_EQ(actual.x, expected.x);
-  EXPECT_EQ(actual.y, expected.y);
-  EXPECT_EQ(actual.z, expected.z);
-}
 
 struct NormalCase {
   const char* name;
@@ -48,7 +43,7 @@ TEST(FaceNormal, TurnsTowardsTheCounterClockwiseSideWithUnitLength) {
     SCOPED_TRACE(c.name);
     AscVector normal = {kNan, kNan, kNan};  // what it held before must not matter
     FaceNormal(&c.p0, &c.p1, &c.p2, &normal);
-    ExpectEqual(normal, c.normal);
+    ExpectVector(normal, c.normal);
   }
 }
 
@@ -75,7 +70,7 @@ TEST(NormalizeVector, DividesByTheSinglePrecisionLength) {
     SCOPED_TRACE(c.name);
     AscVector vector = c.vector;
     NormalizeVector(&vector);
-    ExpectEqual(vector, c.unit);
+    ExpectVector(vector, c.unit);
   }
 }
 

@@ -4,8 +4,6 @@
 
 #include <unistd.h>
 
-#include <climits>
-
 #include "asc_fixture.h"
 #include "platform/win32_open_file.h"
 #include "shell/window_handle.h"
@@ -24,19 +22,6 @@ struct DialogScript {
 
 DialogScript dialog;
 
-// The working directory of the test, restored at its end.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::string& path) {
-    EXPECT_NE(getcwd(saved, sizeof saved), nullptr);
-    EXPECT_EQ(chdir(path.c_str()), 0);
-  }
-  ~WorkingDirectory() { EXPECT_EQ(chdir(saved), 0); }
-
- private:
-  char saved[PATH_MAX];
-};
-
 class OpenAscFileTest : public AscSceneTest {
  protected:
   void SetUp() override {
@@ -52,7 +37,7 @@ class OpenAscFileTest : public AscSceneTest {
 };
 
 TEST_F(OpenAscFileTest, DefaultFileIsReadFromTheWorkingDirectoryWithoutADialog) {
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
   WorkingDirectory inFolder(folder.Path());
   OpenAscFile();
@@ -63,7 +48,7 @@ TEST_F(OpenAscFileTest, DefaultFileIsReadFromTheWorkingDirectoryWithoutADialog) 
 }
 
 TEST_F(OpenAscFileTest, MissingDefaultFileIsReportedOnceAndEmptiesTheScene) {
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
   WorkingDirectory inFolder(folder.Path());
   OpenAscFile();
@@ -104,7 +89,7 @@ TEST_F(OpenAscFileTest, DialogIsAskedForAnAsciiFileFromTheWorkingDirectory) {
 }
 
 TEST_F(OpenAscFileTest, CancelledDialogKeepsTheLoadedScene) {
-  TempFolder folder;
+  TempFolder folder("morvants-asc-");
   WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
   WorkingDirectory inFolder(folder.Path());
   OpenAscFile();
@@ -117,7 +102,7 @@ TEST_F(OpenAscFileTest, CancelledDialogKeepsTheLoadedScene) {
 }
 
 TEST_F(OpenAscFileTest, FilePickedElsewhereIsOpenedByItsBareName) {
-  TempFolder start, elsewhere;
+  TempFolder start("morvants-asc-"), elsewhere("morvants-asc-");
   WriteWhole(elsewhere.File("car.asc"), ReadWhole(FixturePath("mixed_crlf.asc")));
   WorkingDirectory inStart(start.Path());
   useDefaultAscFile = 0;

@@ -11,36 +11,33 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_files.h"
+
 // A device text that takes whatever is played and keeps nothing: silence for programs that
 // start the music but are not about it.
 inline constexpr char kAlsaNullDevice[] = "pcm.!default { type null }\n";
+// A device text whose default device is a sound card that no machine has.
+inline constexpr char kAlsaMissingDevice[] = "pcm.!default { type hw card 99 }\n";
 
 class AlsaCapture {
  public:
   // With no device text the default device writes 16-bit stereo frames to capture.raw;
   // otherwise the text is the whole .asoundrc.
-  explicit AlsaCapture(const std::string& asoundrc = "") {
-    char pattern[] = "/tmp/morvants-audio-XXXXXX";
-    home_ = mkdtemp(pattern);
-    raw_path_ = home_ + "/capture.raw";
-    std::ofstream(home_ + "/.asoundrc")
-        << (asoundrc.empty() ? "pcm.!default { type file slave.pcm null file \"" + raw_path_ +
-                                   "\" format raw }\n"
-                             : asoundrc);
-    setenv("HOME", home_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+  explicit AlsaCapture(const std::string& asoundrc = "")
+      : home_("morvants-audio-"), raw_path_(home_.File("capture.raw")) {
+    const std::string toFile =
+        "pcm.!default { type file slave.pcm null file \"" + raw_path_ + "\" format raw }\n";
+    WriteWhole(home_.File(".asoundrc"), asoundrc.empty() ? toFile : asoundrc);
+    setenv("HOME", home_.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home_.Path().c_str(), 1);
     snd_config_update_free_global();
   }
 
-  ~AlsaCapture() { std::filesystem::remove_all(home_); }
-
-  const std::string& home() const { return home_; }
+  const std::string& home() const { return home_.Path(); }
 
   std::size_t CapturedFrames() const {
     std::error_code error;
@@ -60,15 +57,14 @@ class AlsaCapture {
 
   // Interleaved left/right samples written so far (complete once the device is closed).
   std::vector<int16_t> Samples() const {
-    std::ifstream file(raw_path_, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+    const std::string bytes = ReadWhole(raw_path_);
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
   }
 
  private:
-  std::string home_;
+  TempFolder home_;
   std::string raw_path_;
 };
 

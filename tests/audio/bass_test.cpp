@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
@@ -20,15 +18,6 @@ namespace {
 
 constexpr int kRate = 44100;
 const char* const kDemoMusic = "demo.mo3";
-
-void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-std::vector<char> ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<char>((std::istreambuf_iterator<char>(file)), {});
-}
 
 // Sign changes of the left channel per second over frames [begin, end).
 double LeftCrossingsPerSecond(const std::vector<int16_t>& samples, std::size_t begin,
@@ -148,12 +137,12 @@ TEST_F(BassTest, VolumeZeroGlidesToSilenceAndFreeLeavesNothingBehind) {
 }
 
 TEST_F(BassTest, MissingAndDamagedFilesAreRefused) {
-  const std::vector<char> demo = ReadBytes(kDemoMusic);
+  const std::string demo = ReadWhole(kDemoMusic);
   ASSERT_GT(demo.size(), 1000u);
   std::mt19937 random(5);
-  std::vector<char> noise(4096);
+  std::string noise(4096, 0);
   for (char& byte : noise) byte = char(random());
-  const std::vector<std::pair<std::string, std::vector<char>>> files = {
+  const std::vector<std::pair<std::string, std::string>> files = {
       {"empty", {}},
       {"noise", noise},
       {"demo cut in its signature", {demo.begin(), demo.begin() + 16}},
@@ -163,14 +152,14 @@ TEST_F(BassTest, MissingAndDamagedFilesAreRefused) {
   EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("missing").c_str(), 0, 0, 0), 0u);
   EXPECT_EQ(BASS_MusicLoad(0, Fixture("missing").c_str(), 0, 0, 5), 0u);
   for (const auto& [name, bytes] : files) {
-    WriteBytes(Fixture("damaged"), bytes);
+    WriteWhole(Fixture("damaged"), bytes);
     EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("damaged").c_str(), 0, 0, 0), 0u) << name;
     EXPECT_EQ(BASS_MusicLoad(0, Fixture("damaged").c_str(), 0, 0, 5), 0u) << name;
   }
   // A well-formed file claiming a rate no audio has would make every output block read the
   // whole file millions of times over.
   WriteSineWav(Fixture("absurd-rate.wav"), 2000000000, 1, 1e-9, 440.0);
-  ASSERT_GT(ReadBytes(Fixture("absurd-rate.wav")).size(), 44u);
+  ASSERT_GT(ReadWhole(Fixture("absurd-rate.wav")).size(), 44u);
   EXPECT_EQ(BASS_StreamCreateFile(0, Fixture("absurd-rate.wav").c_str(), 0, 0, 0), 0u);
 }
 
@@ -186,7 +175,7 @@ TEST_F(BassTest, StreamsBeyondRealTimeAreRefusedAndOneFrameStreamsKeepPace) {
     EXPECT_EQ(BASS_StreamCreateFile(0, path.c_str(), 0, 0, 0), 0u) << channels << " x " << rate;
   }
   WriteWav(Fixture("one-frame.wav"), 768000, 2, {0.25f});
-  ASSERT_EQ(ReadBytes(Fixture("one-frame.wav")).size(), 48u);
+  ASSERT_EQ(ReadWhole(Fixture("one-frame.wav")).size(), 48u);
   HSTREAM stream = BASS_StreamCreateFile(0, Fixture("one-frame.wav").c_str(), 0, 0, 0);
   ASSERT_NE(stream, 0u);
   EXPECT_TRUE(BASS_Start());
@@ -227,10 +216,10 @@ TEST_F(BassTest, NotANumberSamplesAreHeardAsSilence) {
 // silent instead of repeating whatever it read last.
 TEST_F(BassTest, StreamThatCannotRewindFallsSilentAfterItsEnd) {
   WriteWav(Fixture("tone.wav"), kRate, 2, std::vector<float>(kRate / 10, 0.25f));
-  const std::vector<char> wav = ReadBytes(Fixture("tone.wav"));
+  const std::string wav = ReadWhole(Fixture("tone.wav"));
   const std::string pipe = Fixture("pipe.wav");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  std::thread writer([&] { WriteBytes(pipe, wav); });
+  std::thread writer([&] { WriteWhole(pipe, wav); });
   ASSERT_TRUE(BASS_Init(-1, kRate, 0, nullptr));
   HSTREAM stream = BASS_StreamCreateFile(0, pipe.c_str(), 0, 0, 0);
   writer.join();
@@ -251,10 +240,10 @@ TEST_F(BassTest, StreamThatCannotRewindFallsSilentAfterItsEnd) {
 
 // Cut further in, a file may still load with what it has; then it must play without harm.
 TEST_F(BassTest, FilesCutShortAreRefusedOrPlayWithoutHarm) {
-  const std::vector<char> demo = ReadBytes(kDemoMusic);
+  const std::string demo = ReadWhole(kDemoMusic);
   WriteSineWav(Fixture("tone.wav"), kRate, 2, 1.0, 440.0);
-  const std::vector<char> wav = ReadBytes(Fixture("tone.wav"));
-  const std::vector<std::pair<std::string, std::vector<char>>> files = {
+  const std::string wav = ReadWhole(Fixture("tone.wav"));
+  const std::vector<std::pair<std::string, std::string>> files = {
       {"demo cut at a third", {demo.begin(), demo.begin() + demo.size() / 3}},
       {"demo cut at two thirds", {demo.begin(), demo.begin() + demo.size() * 2 / 3}},
       {"wav cut after its header", {wav.begin(), wav.begin() + 50}},
@@ -264,7 +253,7 @@ TEST_F(BassTest, FilesCutShortAreRefusedOrPlayWithoutHarm) {
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name);
     const std::string path = Fixture(name);
-    WriteBytes(path, bytes);
+    WriteWhole(path, bytes);
     BASS_StreamPlay(BASS_StreamCreateFile(0, path.c_str(), 0, 0, 0), 0, 4);
     BASS_MusicPlayEx(BASS_MusicLoad(0, path.c_str(), 0, 0, 5), 0, -1, 1);
   }
@@ -273,7 +262,7 @@ TEST_F(BassTest, FilesCutShortAreRefusedOrPlayWithoutHarm) {
 }
 
 TEST(BassDevice, InitFailsPromptlyWhenTheDefaultDeviceIsMissing) {
-  AlsaCapture capture("pcm.!default { type hw card 99 }\n");
+  AlsaCapture capture(kAlsaMissingDevice);
   EXPECT_FALSE(BASS_Init(-1, kRate, 0, nullptr));
   EXPECT_FALSE(BASS_Start());
   EXPECT_FALSE(BASS_Free());

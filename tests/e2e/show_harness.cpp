@@ -12,20 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "tests/audio/alsa_capture.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string MakeTempDir(const char* prefix) {
-  std::string pattern = std::string("/tmp/") + prefix + "XXXXXX";
-  char* made = mkdtemp(pattern.data());
-  return made ? made : "";
-}
 
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -166,11 +160,6 @@ int Screenshot::litPixels(int x0, int y0, int x1, int y1, int threshold) const {
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct Launch {
   std::optional<std::string> display;  // DISPLAY is unset when nullopt
   std::string home, directory;
@@ -206,16 +195,15 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-ShowProcess::ShowProcess(const XvfbServer& server, const ShowOptions& options) : server_(server) {
-  home_ = MakeTempDir("morvants-home-");
+ShowProcess::ShowProcess(const XvfbServer& server, const ShowOptions& options)
+    : server_(server), home_("morvants-home-") {
   // Card 31 is the last index ALSA knows; its default device then names a card that is not
   // there, as on a machine without sound.
-  std::ofstream(home_ + "/.asoundrc")
-      << (options.sound == Sound::kNullDevice
-              ? "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
-              : "defaults.pcm.card 31\ndefaults.ctl.card 31\n");
-  if (options.captureStderr) stderrPath_ = home_ + "/stderr";
-  pid_ = LaunchProgram({server.name(), home_,
+  WriteWhole(home_.File(".asoundrc"), options.sound == Sound::kNullDevice
+                                          ? kAlsaNullDevice
+                                          : "defaults.pcm.card 31\ndefaults.ctl.card 31\n");
+  if (options.captureStderr) stderrPath_ = home_.File("stderr");
+  pid_ = LaunchProgram({server.name(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
                         options.pace, stderrPath_});
 }
@@ -226,9 +214,9 @@ std::string ShowProcess::stderrText() const {
 
 FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
                               std::chrono::milliseconds timeout) {
-  const std::string home = MakeTempDir("morvants-home-");
+  const TempFolder home("morvants-home-");
   const pid_t pid =
-      LaunchProgram({display, home, SourceDir(), SwapPace::kFullSpeed, home + "/stderr"});
+      LaunchProgram({display, home.Path(), SourceDir(), SwapPace::kFullSpeed, home.File("stderr")});
   FinishedRun run;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
@@ -244,8 +232,7 @@ FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
     }
     std::this_thread::sleep_for(20ms);
   }
-  run.stderrText = ReadWhole(home + "/stderr");
-  std::system(("rm -rf '" + home + "'").c_str());
+  run.stderrText = ReadWhole(home.File("stderr"));
   return run;
 }
 
@@ -254,7 +241,6 @@ ShowProcess::~ShowProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  if (!home_.empty()) std::system(("rm -rf '" + home_ + "'").c_str());
 }
 
 bool ShowProcess::running() {
@@ -355,17 +341,20 @@ void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {
   runXdotool({"click", "1"});
 }
 
-void ShowProcess::requestClose(const WindowInfo& window) {
-  Display* display = server_.display();
+void SendCloseBoxRequest(Display* display, unsigned long window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
-  event.xclient.window = window.id;
+  event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window.id, False, NoEventMask, &event);
-  XFlush(display);
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+void ShowProcess::requestClose(const WindowInfo& window) {
+  SendCloseBoxRequest(server_.display(), window.id);
 }
 
 std::string ShowProcess::textProperty(const WindowInfo& window, const std::string& property) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_files.h"
+
 struct _XDisplay;
 
 struct ScreenOptions {
@@ -110,7 +112,7 @@ class ShowProcess {
  private:
   const XvfbServer& server_;
   pid_t pid_ = 0;
-  std::string home_;
+  TempFolder home_;
   std::string stderrPath_;
   std::optional<int> exitCode_;
   std::optional<WindowInfo> waitUntilShown(const std::function<bool(const WindowInfo&)>& wanted,
@@ -127,6 +129,10 @@ struct FinishedRun {
 // server answers, and waits up to `timeout` for it to end.
 FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
                               std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// What a window manager sends when the window's close box is pressed; the server has it
+// before this returns.
+void SendCloseBoxRequest(_XDisplay* display, unsigned long window);
 
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();

@@ -55,20 +55,14 @@ TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
   EXPECT_EQ(show.waitForExit(), 0);
 }
 
-// A working directory with the pictures but without the music.
-std::string FolderWithoutMusic() {
-  char pattern[] = "/tmp/morvants-nomusic-XXXXXX";
-  std::string folder = mkdtemp(pattern);
-  EXPECT_EQ(symlink((SourceDir() + "/Data").c_str(), (folder + "/Data").c_str()), 0);
-  return folder;
-}
-
 TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   XvfbServer server;
   ASSERT_TRUE(server.ok());
-  std::string folder = FolderWithoutMusic();
+  // A working directory with the pictures but without the music.
+  const TempFolder folder("morvants-nomusic-");
+  EXPECT_EQ(symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()), 0);
   ShowOptions options;
-  options.workingDirectory = folder;
+  options.workingDirectory = folder.Path();
   ShowProcess show(server, options);
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
@@ -97,7 +91,6 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   EXPECT_GT(lit.lowerRight, 500);
   show.typeKeys(*demo, "Escape");
   EXPECT_EQ(show.waitForExit(), 0);
-  std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // Pixels of a colour family anywhere in the window.

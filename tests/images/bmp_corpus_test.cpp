@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -33,16 +32,6 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
-struct Image {
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = nullptr;
-  explicit Image(const std::string& path) { pixels = LoadBmp(path.c_str(), &info); }
-  ~Image() {
-    free(info);
-    free(pixels);
-  }
-};
-
 // Good files whose header is the 12-byte OS/2 form: its width and height are 16-bit fields
 // at other offsets, so the info block cannot be read as a BITMAPINFOHEADER.
 const std::set<std::string> kGoodButRefused = {"pal8os2.bmp"};
@@ -51,7 +40,7 @@ TEST(BmpCorpusTest, GoodFilesLoad) {
   const std::vector<std::string> names = FilesIn("g");
   ASSERT_FALSE(names.empty()) << "no corpus under " << kSuite;
   for (const std::string& name : names) {
-    Image image(kSuite + "g/" + name);
+    const Loaded image = Load(kSuite + "g/" + name);
     EXPECT_EQ(image.pixels != nullptr, kGoodButRefused.count(name) == 0) << name;
   }
 }
@@ -59,18 +48,15 @@ TEST(BmpCorpusTest, GoodFilesLoad) {
 TEST(BmpCorpusTest, EveryFileIsReadOrRefusedSafely) {
   for (const char* folder : {"g", "q", "b"}) {
     for (const std::string& name : FilesIn(folder)) {
-      Image image(kSuite + folder + "/" + name);
-      if (image.pixels == nullptr) {
-        EXPECT_EQ(image.info, nullptr) << name;
-        continue;
-      }
+      // A refusal must leave the info block null too, which Load checks.
+      const Loaded image = Load(kSuite + folder + "/" + name);
+      if (image.pixels == nullptr) continue;
       // Whatever loaded can be converted, the copy either the picture or black, and handed to
       // the printer, which decodes it or leaves the page white.
-      unsigned char* rgb = ConvertToRgb(image.info, image.pixels);
+      const Owned<unsigned char> rgb(ConvertToRgb(image.info.get(), image.pixels.get()));
       EXPECT_EQ(rgb == nullptr, image.info->bmiHeader.biHeight < 0) << name;
-      free(rgb);
       const HBITMAP printed = CreateDIBitmap(nullptr, &image.info->bmiHeader, CBM_INIT,
-                                             image.pixels, image.info, DIB_RGB_COLORS);
+                                             image.pixels.get(), image.info.get(), DIB_RGB_COLORS);
       DeleteObject(printed);
     }
   }
@@ -80,7 +66,7 @@ TEST(BmpCorpusTest, BadFilesThatMustBeRefused) {
   // Sizes that do not fit the file or the header: reading them would overrun.
   for (const char* name : {"badbitcount.bmp", "badbitssize.bmp", "badpalettesize.bmp",
                            "badwidth.bmp", "reallybig.bmp", "shortfile.bmp"}) {
-    Image image(kSuite + "b/" + name);
+    const Loaded image = Load(kSuite + "b/" + name);
     EXPECT_EQ(image.pixels, nullptr) << name;
   }
 }
@@ -88,43 +74,43 @@ TEST(BmpCorpusTest, BadFilesThatMustBeRefused) {
 TEST(BmpCorpusTest, TwentyFourBitFileConvertsToItsColours) {
   // rgb24.bmp is 127 x 64; its top-left pixel is red, and the last row of the file (the
   // picture's top row) starts at (height - 1) x stride in the copy.
-  Image image(kSuite + "g/rgb24.bmp");
+  const Loaded image = Load(kSuite + "g/rgb24.bmp");
   ASSERT_NE(image.pixels, nullptr);
   const BITMAPINFOHEADER& header = image.info->bmiHeader;
   ASSERT_EQ(header.biWidth, 127);
   ASSERT_EQ(header.biHeight, 64);
-  unsigned char* rgb = ConvertToRgb(image.info, image.pixels);
+  const Owned<unsigned char> rgb(ConvertToRgb(image.info.get(), image.pixels.get()));
   ASSERT_NE(rgb, nullptr);
   const int64_t stride = Rgb24Stride(header.biWidth);
-  const unsigned char* topLeft = rgb + (header.biHeight - 1) * stride;
+  const unsigned char* topLeft = rgb.get() + (header.biHeight - 1) * stride;
   EXPECT_GT(topLeft[0], 200);
   EXPECT_LT(topLeft[1], 50);
   EXPECT_LT(topLeft[2], 50);
   for (int64_t row = 0; row < header.biHeight; ++row) {
-    EXPECT_EQ(rgb[row * stride + 381], 0) << "fill byte of row " << row;
+    EXPECT_EQ(rgb.get()[row * stride + 381], 0) << "fill byte of row " << row;
   }
-  free(rgb);
 }
 
 TEST(BmpCorpusTest, SavedFilesReloadToTheSameBlocks) {
-  TempDir dir;
+  TempFolder dir("morvants-images-");
   for (const std::string& name : FilesIn("g")) {
-    Image image(kSuite + "g/" + name);
+    const Loaded image = Load(kSuite + "g/" + name);
     if (image.pixels == nullptr) continue;
-    const std::string path = dir.file(name);
-    ASSERT_EQ(0, SaveBmp(path.c_str(), image.info, image.pixels)) << name;
-    Image again(path);
+    const std::string path = dir.File(name);
+    ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get())) << name;
+    const Loaded again = Load(path);
     ASSERT_NE(again.pixels, nullptr) << name;
     const BITMAPINFOHEADER& header = image.info->bmiHeader;
     BITMAPINFOHEADER expected = header;
     expected.biSize = 40;  // longer header forms are written as the 40-byte one
     EXPECT_EQ(0, memcmp(&again.info->bmiHeader, &expected, 40)) << name;
     const int64_t tableBytes = 4 * BmpTableEntries(header);
-    EXPECT_EQ(0, memcmp(reinterpret_cast<unsigned char*>(again.info) + BmpTableOffset(expected),
-                        reinterpret_cast<unsigned char*>(image.info) + BmpTableOffset(header),
-                        tableBytes))
+    EXPECT_EQ(0,
+              memcmp(reinterpret_cast<unsigned char*>(again.info.get()) + BmpTableOffset(expected),
+                     reinterpret_cast<unsigned char*>(image.info.get()) + BmpTableOffset(header),
+                     tableBytes))
         << name;
-    EXPECT_EQ(0, memcmp(again.pixels, image.pixels, BmpImageSize(header))) << name;
+    EXPECT_EQ(0, memcmp(again.pixels.get(), image.pixels.get(), BmpImageSize(header))) << name;
   }
 }
 

@@ -5,42 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "bmp_fixture.h"
 
 namespace {
 
-struct Freer {
-  void operator()(void* block) const { free(block); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, Freer>;
-
-struct Loaded {
-  Owned<BITMAPINFO> info;
-  Owned<unsigned char> pixels;
-};
-
-Loaded Load(const std::string& path) {
-  BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(1);  // must be cleared on failure
-  unsigned char* pixels = LoadBmp(path.c_str(), &info);
-  if (pixels == nullptr) {
-    EXPECT_EQ(info, nullptr) << path;
-  }
-  return {Owned<BITMAPINFO>(pixels ? info : nullptr), Owned<unsigned char>(pixels)};
-}
-
 class BmpFileTest : public ::testing::Test {
  protected:
   Loaded LoadRecipe(const BmpRecipe& recipe) { return LoadBytes(MakeBmp(recipe)); }
   Loaded LoadBytes(const std::vector<unsigned char>& bytes) {
-    WriteBytes(dir_.file("in.bmp"), bytes);
-    return Load(dir_.file("in.bmp"));
+    WriteWhole(dir_.File("in.bmp"), bytes);
+    return Load(dir_.File("in.bmp"));
   }
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
 };
 
 TEST_F(BmpFileTest, LoadsRowsPaddedToWholeWords) {
@@ -83,7 +61,7 @@ TEST_F(BmpFileTest, LoadsTopDownImages) {
 }
 
 TEST_F(BmpFileTest, MissingFileGivesNull) {
-  EXPECT_EQ(Load(dir_.file("absent.bmp")).pixels, nullptr);
+  EXPECT_EQ(Load(dir_.File("absent.bmp")).pixels, nullptr);
 }
 
 struct HostileCase {
@@ -92,11 +70,14 @@ struct HostileCase {
   size_t keepBytes;  // 0: the whole file
 };
 
-BmpRecipe With(void (*change)(BmpRecipe&)) {
-  BmpRecipe recipe;
-  change(recipe);
-  return recipe;
+// A copy of `start` with `change` made to it, so that each case names only what it changes.
+template <typename T, typename Change>
+T With(T start, Change change) {
+  change(start);
+  return start;
 }
+
+BmpRecipe With(void (*change)(BmpRecipe&)) { return With(BmpRecipe{}, change); }
 
 const HostileCase kHostileCases[] = {
     {"file shorter than its header", {}, 10},
@@ -227,7 +208,7 @@ TEST_F(BmpFileTest, AcceptsWhatCanBeReadWithinTheFile) {
     if (readable.black) {
       EXPECT_TRUE(std::all_of(rgb.get(), rgb.get() + rgbSize, [](auto b) { return b == 0; }));
     }
-    EXPECT_EQ(0, SaveBmp(dir_.file("out.bmp").c_str(), image.info.get(), image.pixels.get()));
+    EXPECT_EQ(0, SaveBmp(dir_.File("out.bmp").c_str(), image.info.get(), image.pixels.get()));
   }
 }
 
@@ -265,10 +246,10 @@ TEST_F(BmpFileTest, WritesHeaderMasksAndTableAsTheFormAsks) {
   std::vector<unsigned char> pixels(64, 0x5A);
   for (const auto& c : cases) {
     const std::vector<unsigned char> info = InfoBlock(c.header, 1024);
-    const std::string path = dir_.file("out.bmp");
+    const std::string path = dir_.File("out.bmp");
     ASSERT_EQ(
         0, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(info.data()), pixels.data()));
-    const std::vector<unsigned char> file = ReadBytes(path);
+    const std::vector<unsigned char> file = ReadWholeBytes(path);
     const int64_t imageSize = BmpImageSize(c.header);
     ASSERT_EQ(int64_t(file.size()), c.offBits + imageSize);
     EXPECT_EQ(ReadLe16(file.data(), 0), 0x4D42);
@@ -286,9 +267,9 @@ TEST_F(BmpFileTest, SavesWhatItLoadedByteForByte) {
   const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
-  const std::string path = dir_.file("again.bmp");
+  const std::string path = dir_.File("again.bmp");
   ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
-  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_EQ(ReadWholeBytes(path), bytes);
 }
 
 TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
@@ -299,7 +280,7 @@ TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
   const std::vector<unsigned char> bytes = MakeBmp(recipe);
   Loaded image = LoadBytes(bytes);
   ASSERT_NE(image.pixels, nullptr);
-  const std::string path = dir_.file("short.bmp");
+  const std::string path = dir_.File("short.bmp");
   ASSERT_EQ(0, SaveBmp(path.c_str(), image.info.get(), image.pixels.get()));
   Loaded again = Load(path);
   ASSERT_NE(again.pixels, nullptr);
@@ -310,47 +291,19 @@ TEST_F(BmpFileTest, LongerHeaderIsWrittenAsFortyBytesWithItsTable) {
 }
 
 TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
-  const std::string path = dir_.file("keep.bmp");
+  const std::string path = dir_.File("keep.bmp");
   const std::vector<unsigned char> original = MakeBmp({});
-  WriteBytes(path, original);
+  WriteWhole(path, original);
   BITMAPINFOHEADER header = Header(24, BI_RGB, 0);
   unsigned char pixels[64] = {};
-  const std::vector<BITMAPINFOHEADER> bad = {
-      [&] {
-        auto h = header;
-        h.biWidth = 0;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biWidth = -1;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biHeight = 0;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biBitCount = 7;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biWidth = 0x7FFFFFFF;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biClrUsed = 0xFFFFFFFF;
-        return h;
-      }(),
-      [&] {
-        auto h = header;
-        h.biSizeImage = 3;
-        return h;
-      }(),
+  const BITMAPINFOHEADER bad[] = {
+      With(header, [](auto& h) { h.biWidth = 0; }),
+      With(header, [](auto& h) { h.biWidth = -1; }),
+      With(header, [](auto& h) { h.biHeight = 0; }),
+      With(header, [](auto& h) { h.biBitCount = 7; }),
+      With(header, [](auto& h) { h.biWidth = 0x7FFFFFFF; }),
+      With(header, [](auto& h) { h.biClrUsed = 0xFFFFFFFF; }),
+      With(header, [](auto& h) { h.biSizeImage = 3; }),
   };
   for (const BITMAPINFOHEADER& h : bad) {
     EXPECT_EQ(-1, SaveBmp(path.c_str(), reinterpret_cast<const BITMAPINFO*>(&h), pixels));
@@ -358,7 +311,7 @@ TEST_F(BmpFileTest, BadBlockLeavesAnExistingFileAlone) {
   const BITMAPINFO* good = reinterpret_cast<const BITMAPINFO*>(&header);
   EXPECT_EQ(-1, SaveBmp(path.c_str(), nullptr, pixels));
   EXPECT_EQ(-1, SaveBmp(path.c_str(), good, nullptr));
-  EXPECT_EQ(ReadBytes(path), original);
+  EXPECT_EQ(ReadWholeBytes(path), original);
 }
 
 TEST_F(BmpFileTest, SaveToAFullDeviceFails) {
@@ -366,7 +319,7 @@ TEST_F(BmpFileTest, SaveToAFullDeviceFails) {
   unsigned char pixels[32] = {};
   // The few bytes fit in the stream's buffer; the failure shows only when it is flushed.
   EXPECT_EQ(-1, SaveBmp("/dev/full", reinterpret_cast<const BITMAPINFO*>(&header), pixels));
-  EXPECT_EQ(-1, SaveBmp(dir_.file("no/such/dir.bmp").c_str(),
+  EXPECT_EQ(-1, SaveBmp(dir_.File("no/such/dir.bmp").c_str(),
                         reinterpret_cast<const BITMAPINFO*>(&header), pixels));
 }
 

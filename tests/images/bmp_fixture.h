@@ -1,16 +1,19 @@
-// Builds BMP files byte by byte for the image tests, and gives each test its own files.
+// Builds BMP files byte by byte for the image tests, gives each test its own files, and owns
+// the blocks the reader returns.
 #pragma once
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "images/bmp_file.h"
 #include "images/bmp_layout.h"
+#include "tests/support/test_files.h"
 
 // The fields of a BMP file that the tests vary; the rest follow the usual layout.
 struct BmpRecipe {
@@ -57,31 +60,24 @@ inline std::vector<unsigned char> MakeBmp(const BmpRecipe& recipe) {
   return bytes;
 }
 
-// A private directory for one test program's files, removed with its contents at the end.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/morvants-images-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+// A block from the standard allocator, freed when its owner goes.
+struct Freer {
+  void operator()(void* block) const { free(block); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, Freer>;
 
- private:
-  std::string path_;
+struct Loaded {
+  Owned<BITMAPINFO> info;
+  Owned<unsigned char> pixels;
 };
 
-inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  FILE* file = fopen(path.c_str(), "wb");
-  fwrite(bytes.data(), 1, bytes.size(), file);
-  fclose(file);
-}
-
-inline std::vector<unsigned char> ReadBytes(const std::string& path) {
-  std::vector<unsigned char> bytes;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return bytes;
-  for (int c; (c = fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
-  fclose(file);
-  return bytes;
+// Reads the file with LoadBmp, which must leave the info block null when it fails.
+inline Loaded Load(const std::string& path) {
+  BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(1);  // must be cleared on failure
+  unsigned char* pixels = LoadBmp(path.c_str(), &info);
+  if (pixels == nullptr) {
+    EXPECT_EQ(info, nullptr) << path;
+  }
+  return {Owned<BITMAPINFO>(pixels ? info : nullptr), Owned<unsigned char>(pixels)};
 }

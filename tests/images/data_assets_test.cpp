@@ -33,7 +33,7 @@ TEST(DataAssetsTest, HoldsExactlyTheShowsPictures) { EXPECT_EQ(DataFiles(), kPic
 
 TEST(DataAssetsTest, EveryPictureHasTheShowsFormat) {
   for (const std::string& name : DataFiles()) {
-    const std::vector<unsigned char> file = ReadBytes("Data/" + name);
+    const std::vector<unsigned char> file = ReadWholeBytes("Data/" + name);
     ASSERT_GE(file.size(), 54u) << name;
     const unsigned char* info = file.data() + 14;
     const int32_t width = static_cast<int32_t>(ReadLe32(info, 4));
@@ -65,7 +65,7 @@ TEST(DataAssetsTest, EveryPictureHasTheShowsFormat) {
 }
 
 TEST(DataAssetsTest, TheStretchedCubesPictureIsTwiceAsWideAsHigh) {
-  const std::vector<unsigned char> file = ReadBytes("Data/lyrics4.bmp");
+  const std::vector<unsigned char> file = ReadWholeBytes("Data/lyrics4.bmp");
   ASSERT_GE(file.size(), 54u);
   EXPECT_EQ(ReadLe32(file.data(), 18), 256u);
   EXPECT_EQ(ReadLe32(file.data(), 22), 128u);

@@ -4,14 +4,21 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "bmp_fixture.h"
 #include "gl_test_context.h"
 #include "images/bmp_file.h"
 
 namespace {
+
+// The capture, in the same two blocks as a file read.
+Loaded Grab() {
+  BITMAPINFO* info = nullptr;
+  Owned<unsigned char> pixels(GrabFramebuffer(&info));
+  return {Owned<BITMAPINFO>(info), std::move(pixels)};
+}
 
 class FramebufferCaptureTest : public ::testing::Test {
  protected:
@@ -34,10 +41,9 @@ TEST_F(FramebufferCaptureTest, CapturesTheFrameBottomUpInBlueGreenRed) {
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = GrabFramebuffer(&info);
-  ASSERT_NE(pixels, nullptr);
-  const BITMAPINFOHEADER& h = info->bmiHeader;
+  Loaded frame = Grab();
+  ASSERT_NE(frame.pixels, nullptr);
+  const BITMAPINFOHEADER& h = frame.info->bmiHeader;
   EXPECT_EQ(h.biSize, 40u);
   EXPECT_EQ(h.biWidth, 40);
   EXPECT_EQ(h.biHeight, 30);
@@ -51,41 +57,34 @@ TEST_F(FramebufferCaptureTest, CapturesTheFrameBottomUpInBlueGreenRed) {
   EXPECT_EQ(h.biClrImportant, 0u);
 
   const unsigned char green[3] = {0, 255, 0}, red[3] = {0, 0, 255}, blue[3] = {255, 0, 0};
+  const unsigned char* pixels = frame.pixels.get();
   EXPECT_EQ(0, memcmp(pixels, green, 3));                     // bottom row first
   EXPECT_EQ(0, memcmp(pixels + 29 * 120, red, 3));            // top-left
   EXPECT_EQ(0, memcmp(pixels + 29 * 120 + 39 * 3, blue, 3));  // top-right
 
   // Saved and read back, the capture is the same pair of blocks.
-  TempDir dir;
-  const std::string path = dir.file("frame.bmp");
-  ASSERT_EQ(0, SaveBmp(path.c_str(), info, pixels));
-  const std::vector<unsigned char> file = ReadBytes(path);
+  TempFolder dir("morvants-images-");
+  const std::string path = dir.File("frame.bmp");
+  ASSERT_EQ(0, SaveBmp(path.c_str(), frame.info.get(), pixels));
+  const std::vector<unsigned char> file = ReadWholeBytes(path);
   EXPECT_EQ(ReadLe32(file.data(), 10), 54u);
   EXPECT_EQ(ReadLe32(file.data(), 2), 54u + 3600);
-  BITMAPINFO* againInfo = nullptr;
-  unsigned char* again = LoadBmp(path.c_str(), &againInfo);
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(0, memcmp(againInfo, info, 40));
-  EXPECT_EQ(0, memcmp(again, pixels, 3600));
-  free(again);
-  free(againInfo);
-  free(pixels);
-  free(info);
+  const Loaded again = Load(path);
+  ASSERT_NE(again.pixels, nullptr);
+  EXPECT_EQ(0, memcmp(again.info.get(), frame.info.get(), 40));
+  EXPECT_EQ(0, memcmp(again.pixels.get(), pixels, 3600));
 }
 
 TEST_F(FramebufferCaptureTest, RowsArePaddedWithZeros) {
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glViewport(0, 0, 2, 2);
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = GrabFramebuffer(&info);
-  ASSERT_NE(pixels, nullptr);
-  EXPECT_EQ(info->bmiHeader.biSizeImage, 16u);  // stride 8
+  const Loaded frame = Grab();
+  ASSERT_NE(frame.pixels, nullptr);
+  EXPECT_EQ(frame.info->bmiHeader.biSizeImage, 16u);  // stride 8
   const unsigned char expected[16] = {255, 255, 255, 255, 255, 255, 0, 0,
                                       255, 255, 255, 255, 255, 255, 0, 0};
-  EXPECT_EQ(0, memcmp(pixels, expected, 16));
-  free(pixels);
-  free(info);
+  EXPECT_EQ(0, memcmp(frame.pixels.get(), expected, 16));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include "images/print_bitmap.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -14,32 +12,13 @@
 
 #include "bmp_fixture.h"
 #include "private_display.h"
+#include "tests/support/shell_script.h"
 
 namespace {
 
 // FLTK's PostScript pages keep this margin (in points) on every side.
 constexpr int kMarginPoints = 18;
 constexpr int kRenderDpi = 144;
-
-// Runs a shell script beside the test, to answer the dialogs while PrintBitmap waits in them.
-class DialogDriver {
- public:
-  explicit DialogDriver(const std::string& script) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl("/bin/bash", "bash", "-c", script.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  int wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t pid_;
-};
 
 const char kFindPrintDialog[] =
     "timeout 30 xdotool search --sync --onlyvisible --name '^Print$' | head -1";
@@ -104,7 +83,7 @@ Rendered RenderPostScript(const std::string& ps, const std::string& ppm) {
   const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r" +
                               std::to_string(kRenderDpi) + " -o '" + ppm + "' '" + ps + "'";
   Rendered page;
-  if (std::system(command.c_str()) != 0) return page;
+  if (ShellScript(command).wait() != 0) return page;
   FILE* file = fopen(ppm.c_str(), "rb");
   if (file == nullptr) return page;
   if (fgetc(file) == 'P' && fgetc(file) == '6') {
@@ -140,17 +119,17 @@ class PrintBitmapTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(getenv("DISPLAY"), nullptr);
     // The file chooser records recently used files under $HOME.
-    setenv("HOME", dir_.file("").c_str(), 1);
+    setenv("HOME", dir_.Path().c_str(), 1);
   }
 
   // Prints through the real dialogs, then checks where the image landed on the page and
   // that its red half is on top.
   void PrintAndMeasure(const TwoToneImage& image, const char* name) {
-    const std::string ps = dir_.file(std::string(name) + ".ps");
-    DialogDriver driver(PrintToFileScript(ps));
+    const std::string ps = dir_.File(std::string(name) + ".ps");
+    ShellScript driver(PrintToFileScript(ps));
     EXPECT_EQ(1, PrintBitmap(nullptr, image.info(), image.pixels.data()));
     ASSERT_EQ(0, driver.wait());
-    const Rendered page = RenderPostScript(ps, dir_.file(std::string(name) + ".ppm"));
+    const Rendered page = RenderPostScript(ps, dir_.File(std::string(name) + ".ppm"));
     ASSERT_FALSE(page.rgb.empty()) << "ghostscript could not render " << ps;
 
     // The device context addresses the printable area at 600 dots per inch.
@@ -174,7 +153,7 @@ class PrintBitmapTest : public ::testing::Test {
     EXPECT_TRUE(lower[2] > 200 && lower[0] < 60) << name << ": the bottom half is not blue";
   }
 
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
 };
 
 TEST(PageFitTest, WorkedFits) {
@@ -207,8 +186,8 @@ TEST_F(PrintBitmapTest, TallTopDownImageFillsThePageHeightAndKeepsItsRowOrder) {
 
 TEST_F(PrintBitmapTest, CancelledDialogPrintsNothingAndKeepsTheCursor) {
   const TwoToneImage image(64, 32, false);
-  DialogDriver driver(std::string("w=$(") + kFindPrintDialog +
-                      ") && xdotool windowfocus --sync $w && xdotool key Escape");
+  ShellScript driver(std::string("w=$(") + kFindPrintDialog +
+                     ") && xdotool windowfocus --sync $w && xdotool key Escape");
   const HCURSOR before = LoadCursorA(nullptr, IDC_ARROW);
   SetCursor(before);
   EXPECT_EQ(0, PrintBitmap(nullptr, image.info(), image.pixels.data()));
@@ -218,7 +197,7 @@ TEST_F(PrintBitmapTest, CancelledDialogPrintsNothingAndKeepsTheCursor) {
 
 TEST_F(PrintBitmapTest, UnprintableBlocksShowNoDialog) {
   // Any print dialog that shows up within the next seconds is seen, and cancelled.
-  DialogDriver watcher(
+  ShellScript watcher(
       "w=$(timeout 3 xdotool search --sync --onlyvisible --name '^Print$' | head -1); "
       "if [ -n \"$w\" ]; then xdotool windowfocus --sync $w key Escape; exit 1; fi");
   TwoToneImage image(8, 8, false);

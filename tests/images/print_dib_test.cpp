@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "bmp_fixture.h"
 #include "images/bmp_file.h"
@@ -53,19 +52,16 @@ const struct {
 };
 
 TEST(PrintDibTest, DecodesEveryPalettedBlockTheReaderMakes) {
-  TempDir dir;
+  TempFolder dir("morvants-images-");
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string path = dir.file("in.bmp");
-    WriteBytes(path, LastEntryImage(c.bitCount, c.headerBytes, c.biSize));
-    BITMAPINFO* info = nullptr;
-    unsigned char* bits = LoadBmp(path.c_str(), &info);
-    ASSERT_NE(bits, nullptr);
+    const std::string path = dir.File("in.bmp");
+    WriteWhole(path, LastEntryImage(c.bitCount, c.headerBytes, c.biSize));
+    const Loaded image = Load(path);
+    ASSERT_NE(image.pixels, nullptr);
 
-    const HBITMAP handle =
-        CreateDIBitmap(nullptr, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
-    free(info);
-    free(bits);
+    const HBITMAP handle = CreateDIBitmap(nullptr, &image.info->bmiHeader, CBM_INIT,
+                                          image.pixels.get(), image.info.get(), DIB_RGB_COLORS);
     ASSERT_NE(handle, nullptr);
     const auto& bitmap = dynamic_cast<const DibBitmap&>(*handle);
     ASSERT_EQ(bitmap.width, 4);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,17 +33,12 @@ constexpr int kImageCount = sizeof kImages / sizeof kImages[0];
 
 // The RGB copy a list should hold: the file as the loader reads and converts it.
 std::vector<unsigned char> ExpectedTexels(const std::string& path, int* width, int* height) {
-  BITMAPINFO* info = nullptr;
-  unsigned char* pixels = LoadBmp(path.c_str(), &info);
-  if (pixels == nullptr) return {};
-  unsigned char* rgb = ConvertToRgb(info, pixels);
-  *width = info->bmiHeader.biWidth;
-  *height = info->bmiHeader.biHeight;
-  std::vector<unsigned char> texels(rgb, rgb + *width * *height * 3);
-  free(rgb);
-  free(info);
-  free(pixels);
-  return texels;
+  const Loaded image = Load(path);
+  if (image.pixels == nullptr) return {};
+  const Owned<unsigned char> rgb(ConvertToRgb(image.info.get(), image.pixels.get()));
+  *width = image.info->bmiHeader.biWidth;
+  *height = image.info->bmiHeader.biHeight;
+  return std::vector<unsigned char>(rgb.get(), rgb.get() + *width * *height * 3);
 }
 
 std::vector<unsigned char> CurrentTexels(int* width, int* height) {
@@ -58,16 +55,16 @@ class TextureListsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(gl_.ok());
     for (const Image& image : kImages) *image.id = 0;
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
   }
-  void TearDown() override { EXPECT_EQ(0, chdir(home_)); }
 
-  // Works from a copy of Data/ in which `change` has removed or replaced files.
-  void UseDataCopy(void (*change)(const std::string& data)) {
-    const std::string data = dir_.file("Data");
-    ASSERT_EQ(0, std::system(("cp -r Data '" + data + "'").c_str()));
-    change(data);
-    ASSERT_EQ(0, chdir(dir_.file("").c_str()));
+  // Builds the lists from a copy of Data/ in which `change` has removed or replaced files.
+  static void BuildFromDataCopy(const std::function<void(const std::string& data)>& change) {
+    for (const Image& image : kImages) *image.id = 0;
+    const TempFolder copy("morvants-images-");
+    std::filesystem::copy("Data", copy.File("Data"), std::filesystem::copy_options::recursive);
+    change(copy.File("Data"));
+    const WorkingDirectory inCopy(copy.Path());
+    BuildTextureLists();
   }
 
   int BuiltCount() const {
@@ -78,8 +75,6 @@ class TextureListsTest : public ::testing::Test {
   }
 
   GlTestContext gl_{64, 64};
-  TempDir dir_;
-  char home_[4096];
 };
 
 TEST_F(TextureListsTest, BuildsOneListPerImageInTableOrder) {
@@ -138,12 +133,8 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
        1},
   };
   for (const auto& c : cases) {
-    for (const Image& image : kImages) *image.id = 0;
-    UseDataCopy(c.change);
-    BuildTextureLists();
+    BuildFromDataCopy(c.change);
     EXPECT_EQ(BuiltCount(), c.built);
-    ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.file("Data") + "'").c_str()));
   }
 }
 
@@ -152,45 +143,28 @@ TEST_F(TextureListsTest, StopsAtTheFirstMissingImage) {
 TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
   const struct {
     const char* name;
-    void (*change)(const std::string& data);
+    const char* file;
+    uint16_t bitCount;
+    int64_t tableEntries;
+    uint32_t compression;
+    uint32_t sizeImage;
     int* id;
   } cases[] = {
-      {"8-bit",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 8;
-         WriteBytes(d + "/lyrics2.bmp", MakeBmp(recipe));
-       },
-       &texLyrics2},
-      {"8-bit without a colour table",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 8;
-         recipe.tableEntries = 0;
-         WriteBytes(d + "/greet1.bmp", MakeBmp(recipe));
-       },
-       &texGreet1},
-      {"PNG data",
-       [](const std::string& d) {
-         BmpRecipe recipe;
-         recipe.width = 64;
-         recipe.height = 32;
-         recipe.bitCount = 0;
-         recipe.compression = 5;  // BI_PNG
-         recipe.sizeImage = 300;
-         WriteBytes(d + "/greet3.bmp", MakeBmp(recipe));
-       },
-       &texGreet3},
+      {"8-bit", "lyrics2.bmp", 8, -1, BI_RGB, 0, &texLyrics2},
+      {"8-bit without a colour table", "greet1.bmp", 8, 0, BI_RGB, 0, &texGreet1},
+      {"PNG data", "greet3.bmp", 0, -1, 5 /* BI_PNG */, 300, &texGreet3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const Image& image : kImages) *image.id = 0;
-    UseDataCopy(c.change);
-    BuildTextureLists();
+    BmpRecipe recipe;
+    recipe.width = 64;
+    recipe.height = 32;
+    recipe.bitCount = c.bitCount;
+    recipe.tableEntries = c.tableEntries;
+    recipe.compression = c.compression;
+    recipe.sizeImage = c.sizeImage;
+    BuildFromDataCopy(
+        [&](const std::string& data) { WriteWhole(data + "/" + c.file, MakeBmp(recipe)); });
     EXPECT_EQ(BuiltCount(), kImageCount);
     glCallList(*c.id);
     int width = 0, height = 0;
@@ -198,8 +172,6 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 32);
     EXPECT_EQ(texels, std::vector<unsigned char>(64 * 32 * 3, 0));
-    ASSERT_EQ(0, chdir(home_));
-    ASSERT_EQ(0, std::system(("rm -rf '" + dir_.file("Data") + "'").c_str()));
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A 24-bit file whose pixel (x, y) is blue x, green y, red x + y, so every texel tells
 // where it came from.
-std::string WriteGradient(const TempDir& dir, const char* name, int width, int height) {
+std::string WriteGradient(const TempFolder& dir, const char* name, int width, int height) {
   BmpRecipe recipe;
   recipe.width = width;
   recipe.height = height;
@@ -28,8 +28,8 @@ std::string WriteGradient(const TempDir& dir, const char* name, int width, int h
       pixel[2] = static_cast<unsigned char>(x + y);
     }
   }
-  WriteBytes(dir.file(name), bytes);
-  return dir.file(name);
+  WriteWhole(dir.File(name), bytes);
+  return dir.File(name);
 }
 
 std::vector<unsigned char> Texels(GLenum target, GLint level, int count) {
@@ -55,7 +55,7 @@ class TextureUploadTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(gl_.ok()); }
   GlTestContext gl_{64, 64};
-  TempDir dir_;
+  TempFolder dir_{"morvants-images-"};
 };
 
 TEST_F(TextureUploadTest, ShapeChoosesTheTarget) {
@@ -108,16 +108,16 @@ TEST_F(TextureUploadTest, PalettedFileGivesABlackTexture) {
   recipe.width = 8;
   recipe.height = 4;
   recipe.bitCount = 8;
-  WriteBytes(dir_.file("paletted.bmp"), MakeBmp(recipe));
-  ASSERT_EQ(0, LoadTexture(dir_.file("paletted.bmp").c_str()));
+  WriteWhole(dir_.File("paletted.bmp"), MakeBmp(recipe));
+  ASSERT_EQ(0, LoadTexture(dir_.File("paletted.bmp").c_str()));
   EXPECT_EQ(LevelSize(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT), 4);
   EXPECT_EQ(Texels(GL_TEXTURE_2D, 0, 32), std::vector<unsigned char>(96, 0));
 }
 
 TEST_F(TextureUploadTest, UnreadableFileTouchesNoState) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  EXPECT_EQ(-1, LoadTexture(dir_.file("absent.bmp").c_str()));
-  EXPECT_EQ(-1, LoadMipmappedTexture(dir_.file("absent.bmp").c_str()));
+  EXPECT_EQ(-1, LoadTexture(dir_.File("absent.bmp").c_str()));
+  EXPECT_EQ(-1, LoadMipmappedTexture(dir_.File("absent.bmp").c_str()));
   GLint alignment = 0;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   EXPECT_EQ(alignment, 1);

@@ -1,15 +1,14 @@
-// The calls the music makes, in order, against a scripted audio library, window and error
-// box defined here in place of the real ones.
+// The calls the music makes, in order, against a scripted audio library and window defined
+// here in place of the real ones, with the tests' error box writing into the same log.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "music/music.h"
 #include "platform/win32.h"
-#include "shell/show_error.h"
+#include "tests/support/show_error_recorder.h"
 
 namespace {
 
@@ -75,14 +74,6 @@ HWND GetForegroundWindow() {
   return kForeground;
 }
 void Sleep(DWORD milliseconds) { Record("Sleep %u", milliseconds); }
-void ShowError(const char* format, ...) {
-  char text[200];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  calls.push_back(std::string("ShowError ") + text);
-}
 
 namespace {
 
@@ -139,6 +130,7 @@ TEST(MusicCalls, StartUpInEveryCase) {
        0,
        0},
   };
+  reportSink = [](const std::string& report) { calls.push_back("ShowError " + report); };
   for (const StartCase& start : cases) {
     SCOPED_TRACE(start.name);
     script = start.script;

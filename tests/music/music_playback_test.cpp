@@ -1,31 +1,16 @@
 // The music through the real audio layer, heard through ALSA sent to a file; the error box is
-// replaced by a recorder defined here.
+// replaced by the tests' recorder.
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "music/music.h"
-#include "shell/show_error.h"
 #include "tests/audio/alsa_capture.h"
 #include "tests/audio/sound_files.h"
-
-namespace {
-std::vector<std::string> messages;
-}  // namespace
-
-void ShowError(const char* format, ...) {
-  char text[200];
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(text, sizeof text, format, arguments);
-  va_end(arguments);
-  messages.push_back(text);
-}
+#include "tests/support/show_error_recorder.h"
 
 namespace {
 
@@ -37,7 +22,7 @@ Clock::duration PlayThenStop(const std::string& file, const AlsaCapture& capture
                              std::size_t frames) {
   musicStream = 0;
   musicModule = 0;
-  messages.clear();
+  reports.clear();
   MusicInit();
   MusicPlay(file.c_str());
   EXPECT_TRUE(capture.WaitForFrames(frames));
@@ -64,7 +49,7 @@ class MusicPlayback : public ::testing::Test {
 
 TEST_F(MusicPlayback, DemoMusicPlaysAsAModuleAndFadesOut) {
   Clock::duration fade = PlayThenStop("demo.mo3", capture_, 44100);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(reports.empty());
   EXPECT_EQ(musicStream, 0u);
   EXPECT_NE(musicModule, 0u);
   EXPECT_GE(fade, std::chrono::milliseconds(201));
@@ -75,7 +60,7 @@ TEST_F(MusicPlayback, SoundFilePlaysAsAStream) {
   const std::string wav = capture_.home() + "/tone.wav";
   WriteSineWav(wav, 44100, 2, 0.5, 330.0);
   PlayThenStop(wav, capture_, 44100);
-  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(reports.empty());
   EXPECT_NE(musicStream, 0u);
   EXPECT_EQ(musicModule, 0u);
   ExpectHeardThenSilent();
@@ -83,16 +68,16 @@ TEST_F(MusicPlayback, SoundFilePlaysAsAStream) {
 
 TEST_F(MusicPlayback, MissingFileIsReportedOnceAndTheFadeStillRuns) {
   Clock::duration fade = PlayThenStop(capture_.home() + "/demo.mo3", capture_, 0);
-  EXPECT_EQ(messages, std::vector<std::string>{"Can't play the file"});
+  EXPECT_EQ(reports, std::vector<std::string>{"Can't play the file"});
   EXPECT_EQ(musicStream, 0u);
   EXPECT_EQ(musicModule, 0u);
   EXPECT_GE(fade, std::chrono::milliseconds(201));
 }
 
 TEST(MusicWithoutDevice, BothFailuresAreReportedAndTheFadeStillRuns) {
-  AlsaCapture capture("pcm.!default { type hw card 99 }\n");
+  AlsaCapture capture(kAlsaMissingDevice);
   Clock::duration fade = PlayThenStop("demo.mo3", capture, 0);
-  EXPECT_EQ(messages, (std::vector<std::string>{"Can't initialize device", "Can't play the file"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{"Can't initialize device", "Can't play the file"}));
   EXPECT_GE(fade, std::chrono::milliseconds(201));
 }
 

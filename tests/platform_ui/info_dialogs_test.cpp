@@ -27,15 +27,7 @@ class InfoDialogs : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(gl_.ok());
     hInstance = GetModuleHandleA(nullptr);
-    static const ATOM registered = [] {
-      WNDCLASSA windowClass{};
-      windowClass.lpfnWndProc = DemoWindowProcedure;
-      windowClass.lpszClassName = "DemoStandIn";
-      return RegisterClassA(&windowClass);
-    }();
-    ASSERT_TRUE(registered);
-    window_ = CreateWindowExA(0, "DemoStandIn", "demo", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
-                              hInstance, nullptr);
+    window_ = CreatePopupOf(DemoWindowProcedure, "DemoStandIn", 800, 600);
     ASSERT_NE(window_, nullptr);
     while (glGetError() != GL_NO_ERROR) {
     }

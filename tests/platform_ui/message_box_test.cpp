@@ -88,12 +88,7 @@ LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 TEST(MessageBox, FramesGoOnBehindAnUnownedBoxThatStaysAboveTheShowAndBlocksItsKeys) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = PaintingProcedure;
-  windowClass.lpszClassName = "PaintingWindow";
-  ASSERT_TRUE(RegisterClassA(&windowClass));
-  HWND show = CreateWindowExA(0, "PaintingWindow", "show", WS_POPUP | WS_VISIBLE, 0, 0, 320, 240,
-                              nullptr, nullptr, nullptr, nullptr);
+  HWND show = CreatePopupOf(PaintingProcedure, "PaintingWindow", 320, 240, WS_VISIBLE);
   ASSERT_NE(show, nullptr);
   // The paints themselves drive the box: only frames drawn behind it get it answered.
   onPaint = [show](int paint) {

@@ -1,19 +1,16 @@
 // The open-file dialog on the real chooser, driven by xdotool from a process of its own
 // while the chooser runs its loop.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/win32_open_file.h"
 #include "private_display.h"
-
-extern char** environ;
+#include "tests/support/shell_script.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -24,35 +21,17 @@ const char kTitle[] = "Obrir arxiu ASCII (ASC)";
 class RecentFilesFolder : public testing::Environment {
  public:
   void SetUp() override {
-    char pattern[] = "/tmp/morvants-recent-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    path = pattern;
-    setenv("XDG_DATA_HOME", path.c_str(), 1);
+    folder.emplace("morvants-recent-");
+    setenv("XDG_DATA_HOME", folder->Path().c_str(), 1);
   }
-  void TearDown() override { std::filesystem::remove_all(path); }
+  void TearDown() override { folder.reset(); }
 
  private:
-  std::string path;
+  std::optional<TempFolder> folder;
 };
 
 testing::Environment* const recentFilesFolder =
     testing::AddGlobalTestEnvironment(new RecentFilesFolder);
-
-// Runs a shell command in the background; the destructor waits for it.
-class Background {
- public:
-  explicit Background(const std::string& command) {
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-      child = -1;
-  }
-  ~Background() {
-    if (child > 0) waitpid(child, nullptr, 0);
-  }
-
- private:
-  pid_t child = -1;
-};
 
 // Waits for the chooser, focuses it, then sends `keys` (xdotool arguments).
 std::string DriveChooser(const std::string& keys) {
@@ -63,13 +42,10 @@ std::string DriveChooser(const std::string& keys) {
 class OpenFileDialogTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/morvants-open-XXXXXX";
-    root = mkdtemp(pattern);
     std::filesystem::create_directory(root + "/start");
     std::filesystem::create_directory(root + "/models");
-    std::ofstream(root + "/models/car.asc") << "@\n";
-    ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
-    ASSERT_EQ(chdir((root + "/start").c_str()), 0);
+    WriteWhole(root + "/models/car.asc", "@\n");
+    inStart.emplace(root + "/start");
     record.lStructSize = sizeof record;
     record.lpstrFilter = "ASCII\0*.ASC\0";
     record.nFilterIndex = 1;
@@ -81,24 +57,21 @@ class OpenFileDialogTest : public testing::Test {
     record.lpstrTitle = kTitle;
     record.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON;
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(saved), 0);
-    std::filesystem::remove_all(root);
-  }
 
   // Runs the dialog while `keys` answer it; a chooser that never closes ends the program.
   BOOL RunDialog(const std::string& keys) {
-    Background driver(DriveChooser(keys));
+    ShellScript driver(DriveChooser(keys));
     alarm(60);
     BOOL result = GetOpenFileNameA(&record);
     alarm(0);
     return result;
   }
 
-  std::string WorkingDirectory() const { return std::filesystem::current_path().string(); }
+  std::string CurrentFolder() const { return std::filesystem::current_path().string(); }
 
-  std::string root;
-  char saved[PATH_MAX];
+  const TempFolder folder{"morvants-open-"};
+  const std::string& root = folder.Path();
+  std::optional<WorkingDirectory> inStart;  // left before the folder is removed
   char file[256] = "untouched";
   char fileTitle[256] = "untouched";
   OPENFILENAMEA record = {};
@@ -109,7 +82,7 @@ TEST_F(OpenFileDialogTest, PickInAnotherFolderGivesBothNamesAndMovesThere) {
   ASSERT_TRUE(RunDialog("type --delay 30 '" + path + "' && sleep 0.5 && xdotool key Return"));
   EXPECT_STREQ(file, path.c_str());
   EXPECT_STREQ(fileTitle, "car.asc");
-  EXPECT_EQ(WorkingDirectory(), root + "/models");
+  EXPECT_EQ(CurrentFolder(), root + "/models");
 }
 
 TEST_F(OpenFileDialogTest, NameThatDoesNotFitIsNoPick) {
@@ -118,14 +91,14 @@ TEST_F(OpenFileDialogTest, NameThatDoesNotFitIsNoPick) {
   EXPECT_FALSE(RunDialog("type --delay 30 '" + path + "' && sleep 0.5 && xdotool key Return"));
   EXPECT_STREQ(file, "untouched");
   EXPECT_STREQ(fileTitle, "untouched");
-  EXPECT_EQ(WorkingDirectory(), root + "/start");
+  EXPECT_EQ(CurrentFolder(), root + "/start");
 }
 
 TEST_F(OpenFileDialogTest, EscapeCancelsAndChangesNothing) {
   EXPECT_FALSE(RunDialog("key Escape"));
   EXPECT_STREQ(file, "untouched");
   EXPECT_STREQ(fileTitle, "untouched");
-  EXPECT_EQ(WorkingDirectory(), root + "/start");
+  EXPECT_EQ(CurrentFolder(), root + "/start");
 }
 
 TEST_F(OpenFileDialogTest, RecordOfAnotherSizeIsRefusedWithoutADialog) {

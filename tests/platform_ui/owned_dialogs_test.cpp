@@ -27,18 +27,6 @@ LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 // A dialog that answers nothing itself, so only its owner's end can close it.
 INT_PTR CALLBACK KeepOpen(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
-HWND CreateOwner() {
-  static const ATOM registered = [] {
-    WNDCLASSA ownerClass{};
-    ownerClass.lpfnWndProc = OwnerProcedure;
-    ownerClass.lpszClassName = "DialogOwner";
-    return RegisterClassA(&ownerClass);
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExA(0, "DialogOwner", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                         nullptr, nullptr, nullptr);
-}
-
 TEST(OwnedDialogs, DestroyingTheOwnerEndsItsDialogsAsACancelFirst) {
   const struct {
     const char* name;
@@ -56,7 +44,7 @@ TEST(OwnedDialogs, DestroyingTheOwnerEndsItsDialogsAsACancelFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND owner = CreateOwner();
+    HWND owner = CreatePopupOf(OwnerProcedure, "DialogOwner", 200, 100, WS_VISIBLE);
     ASSERT_NE(owner, nullptr);
     ownedAtDestroy = -1;
     INT_PTR result = 0;

@@ -16,7 +16,7 @@ void TypeIntoDemoWindow(const std::string& keys) {
   std::string window = std::to_string(hWnd->xWindow);
   std::string command =
       "xdotool windowfocus --sync " + window + " && xdotool key --window " + window + " " + keys;
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(ShellScript(command).wait(), 0);
   XSync(PlatformDisplay(), False);
 }
 

@@ -9,8 +9,6 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 // clang-format on
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,8 +21,7 @@
 #include "platform/x_display.h"
 #include "private_display.h"
 #include "show_harness.h"
-
-extern char** environ;
+#include "tests/support/shell_script.h"
 
 struct UiStep {
   // Arguments of one xdotool run: "%W" stands for the dialog's X window and "%C<id>" for the
@@ -36,6 +33,18 @@ struct UiStep {
 };
 
 inline const std::string kCloseRequest = "(close request)";
+
+// A top-level popup window of `className`, which `procedure` answers, titled with the class
+// name; the class is registered on first use. Null when the window cannot be made.
+inline HWND CreatePopupOf(WNDPROC procedure, const char* className, int width, int height,
+                          DWORD extraStyle = 0) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.lpszClassName = className;
+  RegisterClassA(&windowClass);  // refused, harmlessly, once the class is there
+  return CreateWindowExA(0, className, className, WS_POPUP | extraStyle, 0, 0, width, height,
+                         nullptr, nullptr, nullptr, nullptr);
+}
 
 namespace ui_script {
 
@@ -70,28 +79,14 @@ inline int RunXdotool(std::string arguments, HWND dialog) {
     int id = std::stoi(arguments.substr(at + 2, end - at - 2));
     arguments.replace(at, end - at, ControlMiddle(dialog, id));
   }
-  std::string command = "xdotool " + arguments;
-  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-  pid_t child;
-  if (posix_spawnp(&child, "sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-    return -1;
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ShellScript("xdotool " + arguments).wait();
 }
 
 inline int SendCloseRequest(HWND dialog) {
+  // From a connection of its own, as a window manager's would be.
   Display* display = XOpenDisplay(nullptr);
   if (!display) return -1;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = fl_xid(dialog->flWindow);
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-  XSync(display, False);  // delivered before we look for it
+  SendCloseBoxRequest(display, fl_xid(dialog->flWindow));
   XCloseDisplay(display);
   return 0;
 }
@@ -129,23 +124,11 @@ inline LRESULT CALLBACK ProbeProcedure(HWND probe, UINT message, WPARAM wParam, 
   }
 }
 
-inline HWND CreateProbeWindow() {
-  static const ATOM registered = [] {
-    WNDCLASSA probeClass{};
-    probeClass.lpfnWndProc = ProbeProcedure;
-    probeClass.lpszClassName = "UiScriptProbe";
-    return RegisterClassA(&probeClass);
-  }();
-  if (!registered) return nullptr;
-  return CreateWindowExA(0, "UiScriptProbe", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                         nullptr);
-}
-
 }  // namespace ui_script
 
 // Calls `open`, which runs a modal dialog or box, while the steps run in its modal loop.
 inline void RunWithSteps(const std::function<void()>& open, std::vector<UiStep> steps) {
-  HWND probe = ui_script::CreateProbeWindow();
+  HWND probe = CreatePopupOf(ui_script::ProbeProcedure, "UiScriptProbe", 1, 1);
   ASSERT_NE(probe, nullptr);
   ui_script::steps = std::move(steps);
   ui_script::next = 0;
