@@ -214,7 +214,7 @@ TEST(Extrude, LastHoleFirstBridgesWalkTheLoopThenTheHoleFromTheirStarts) {
 
 TEST(Extrude, HolesFirstOrderPutsEveryHoleWallBeforeTheOutlines) {
   const ExtrusionRules rules{WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint,
-                             EarTest::kStrictlyConvexClosed, EarChoice::kFirstFromScanStart};
+                             EarChoice::kFirstFromScanStart};
   const ExtrusionResult r = Extrude({kComma[0], NotchedRing()}, -150, 150, rules);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.mesh.walls[0].corners[0], (Vec3Tenths{20, 20, -150}));

@@ -284,7 +284,7 @@ std::vector<CapTriangle> CutRetestingEveryEntry(const ExtrusionPiece& piece) {
     if (Cross(p, c, q) <= 0) return false;
     for (const RingEntry& other : ring) {
       if (other.at == p || other.at == c || other.at == q) continue;
-      if (InTriangle(other.at, p, c, q, true)) return false;
+      if (InTriangleOrOnEdge(other.at, p, c, q)) return false;
     }
     return true;
   };

@@ -177,7 +177,7 @@ TEST(ScrollLine2, RingLettersKeepTheirCountersOpen) {
       const PointTenths a{2 * t[0].x, 2 * t[0].y}, b{2 * t[1].x, 2 * t[1].y},
           c{2 * t[2].x, 2 * t[2].y};
       // Back-cap triangles run clockwise.
-      EXPECT_FALSE(InTriangle(centre2, a, c, b, true)) << "glyph at " << originX;
+      EXPECT_FALSE(InTriangleOrOnEdge(centre2, a, c, b)) << "glyph at " << originX;
     }
   }
 }
