@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/mesh_types.h"
@@ -32,6 +33,21 @@ struct ExtrusionPiece {
   std::vector<OutlineLoop> holes;            // each clockwise seen from +z
   std::vector<StoredCapTriangle> storedCap;  // when not empty, used instead of cutting
 };
+
+// Calls `change` on every point of the piece: the outline's, then each hole's in order.
+template <typename Change>
+void ForEachPoint(ExtrusionPiece& piece, Change change) {
+  for (PointTenths& p : piece.outline) change(p);
+  for (OutlineLoop& hole : piece.holes) {
+    for (PointTenths& p : hole) change(p);
+  }
+}
+
+// The piece moved `dx` tenths along x; a stored cap names points, so it moves with them.
+inline ExtrusionPiece Moved(ExtrusionPiece piece, int32_t dx) {
+  ForEachPoint(piece, [dx](PointTenths& p) { p.x += dx; });
+  return piece;
+}
 
 enum class WallOrder {
   kPieceByPiece,  // each outline followed at once by its holes
@@ -118,6 +134,9 @@ struct ExtrusionResult {
   std::string error;  // empty when every piece was built
   bool ok() const { return error.empty(); }
 };
+
+// The result of a mesh whose pieces could not even be laid out.
+inline ExtrusionResult FailedExtrusion(std::string error) { return {{}, std::move(error)}; }
 
 // Back-cap triangles have corners (before, after, ear); front-cap triangle i is back triangle
 // i at the front level with its last two corners exchanged. Every triangle's normal comes
