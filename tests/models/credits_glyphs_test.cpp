@@ -90,14 +90,7 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
     EXPECT_GT(TwiceSignedArea(shape.outer), 0);
     int64_t twiceArea = TwiceSignedArea(shape.outer);
     size_t points = shape.outer.size();
-    Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const OutlineLoop* loop : {&shape.outer, row.hole ? &shape.holes[0] : nullptr}) {
-      if (!loop) continue;
-      for (const PointTenths& p : *loop) {
-        e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
-        e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
-      }
-    }
+    Extent e = ExtentOf(shape.outer);
     if (row.hole) {
       const OutlineLoop& hole = shape.holes[0];
       EXPECT_EQ(hole.size(), row.hole);
@@ -105,11 +98,9 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
       EXPECT_LT(TwiceSignedArea(hole), 0);
       twiceArea += TwiceSignedArea(hole);
       points += hole.size() + 2;
+      e.Include(hole);
     }
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(e, row.extent);
 
     const CapCut cut = CutCap(PieceOf(shape), kCreditsRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;

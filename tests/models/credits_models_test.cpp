@@ -40,11 +40,7 @@ TEST(CreditsMeshes, BlocksCountsExtentsAndNormals) {
     ASSERT_EQ(m.frontCap.size(), row.cap);
     const TriangleMesh all = m.Sequence();
     EXPECT_TRUE(IsClosed(all));
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(ExtentOf(all), row.extent);
     for (size_t i = 0; i < all.size(); ++i) {
       const MeshTriangle& t = all[i];
       for (const Vec3Tenths& c : t.corners) ASSERT_TRUE(c.z == -150 || c.z == 150) << i;

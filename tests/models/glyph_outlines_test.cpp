@@ -128,11 +128,7 @@ TEST(GlyphOutlines, TranscriptionMatchesTheTypefaceTable) {
     ASSERT_TRUE(r.ok()) << r.error;
     const TriangleMesh all = r.mesh.Sequence();
     EXPECT_EQ(all.size(), row.triangles);
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(ExtentOf(all), row.extent);
     EXPECT_TRUE(IsClosed(all));
     for (const MeshTriangle& t : all) {
       for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -100 || c.z == 100);

@@ -207,11 +207,8 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
     EXPECT_TRUE(IsClosed(all));
 
     const int32_t zFront = block.zBack + 300;
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, block.box.minX);
-    EXPECT_EQ(e.maxX, block.box.maxX);
-    EXPECT_EQ(e.minY, block.box.minY);
-    EXPECT_EQ(e.maxY, block.box.maxY);
+    EXPECT_EQ(ExtentOf(all),
+              (Extent{block.box.minX, block.box.maxX, block.box.minY, block.box.maxY}));
     for (const MeshTriangle& t : all) {
       for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == block.zBack || c.z == zFront);
       const int64_t ux = t.corners[1].x - t.corners[0].x, uy = t.corners[1].y - t.corners[0].y,

@@ -1,12 +1,15 @@
 // Properties every closed mesh of the show must have, shared by the model tests.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <set>
 #include <tuple>
 #include <utility>
 
+#include "models/extrusion.h"
 #include "models/mesh_types.h"
 
 inline std::tuple<int, int, int> Key(const Vec3Tenths& p) { return {p.x, p.y, p.z}; }
@@ -48,17 +51,36 @@ inline std::array<Vec3Tenths, 3> MirroredCorners(const MeshTriangle& back, int32
   return {{{c[0].x, c[0].y, zFront}, {c[2].x, c[2].y, zFront}, {c[1].x, c[1].y, zFront}}};
 }
 
+// The smallest box holding some points; it starts empty, holding none.
 struct Extent {
-  int minX, maxX, minY, maxY;
+  int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+
+  void Include(int x, int y) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  void Include(const OutlineLoop& loop) {
+    for (const PointTenths& p : loop) Include(p.x, p.y);
+  }
+  bool operator==(const Extent& o) const {
+    return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
+  }
 };
 
+inline void PrintTo(const Extent& e, std::ostream* os) {
+  *os << "x " << e.minX << " to " << e.maxX << ", y " << e.minY << " to " << e.maxY;
+}
+
+inline Extent ExtentOf(const OutlineLoop& loop) {
+  Extent e;
+  e.Include(loop);
+  return e;
+}
+
 inline Extent ExtentOf(const TriangleMesh& mesh) {
-  Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+  Extent e;
   for (const MeshTriangle& t : mesh) {
-    for (const Vec3Tenths& c : t.corners) {
-      e.minX = std::min(e.minX, c.x), e.maxX = std::max(e.maxX, c.x);
-      e.minY = std::min(e.minY, c.y), e.maxY = std::max(e.maxY, c.y);
-    }
+    for (const Vec3Tenths& c : t.corners) e.Include(c.x, c.y);
   }
   return e;
 }
