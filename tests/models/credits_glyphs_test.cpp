@@ -89,7 +89,6 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
     EXPECT_EQ(shape.outer[0], row.start);
     EXPECT_GT(TwiceSignedArea(shape.outer), 0);
     int64_t twiceArea = TwiceSignedArea(shape.outer);
-    size_t points = shape.outer.size();
     Extent e = ExtentOf(shape.outer);
     if (row.hole) {
       const OutlineLoop& hole = shape.holes[0];
@@ -97,14 +96,14 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
       EXPECT_EQ(hole[0], row.holeStart);
       EXPECT_LT(TwiceSignedArea(hole), 0);
       twiceArea += TwiceSignedArea(hole);
-      points += hole.size() + 2;
       e.Include(hole);
     }
     EXPECT_EQ(e, row.extent);
 
-    const CapCut cut = CutCap(PieceOf(shape), kCreditsRules);
+    const ExtrusionPiece piece = PieceOf(shape);
+    const CapCut cut = CutCap(piece, kCreditsRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
-    EXPECT_EQ(cut.triangles.size(), points - 2);
+    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(piece));
     int64_t twiceCovered = 0;
     for (const CapTriangle& t : cut.triangles) {
       const int64_t turn = Cross(t[0], t[1], t[2]);

@@ -100,12 +100,6 @@ ExtrusionPiece NotchedRing() {
           {}};
 }
 
-int64_t TwiceArea(const CapTriangle& t) {
-  // Back-cap triangles run clockwise seen from +z.
-  return -(static_cast<int64_t>(t[1].x - t[0].x) * (t[2].y - t[0].y) -
-           static_cast<int64_t>(t[1].y - t[0].y) * (t[2].x - t[0].x));
-}
-
 TEST(Extrude, CapCoversOutlineLessHoles) {
   const struct {
     const char* name;
@@ -119,13 +113,11 @@ TEST(Extrude, CapCoversOutlineLessHoles) {
     SCOPED_TRACE(c.name);
     const CapCut cut = CutCap(c.piece, kScrollerRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
-    size_t points = c.piece.outline.size();
-    for (const auto& h : c.piece.holes) points += h.size() + 2;
-    EXPECT_EQ(cut.triangles.size(), points - 2);
+    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(c.piece));
     int64_t sum = 0;
     for (const CapTriangle& t : cut.triangles) {
-      EXPECT_GT(TwiceArea(t), 0);
-      sum += TwiceArea(t);
+      EXPECT_GT(TwiceBackCapArea(t), 0);
+      sum += TwiceBackCapArea(t);
     }
     EXPECT_EQ(sum, c.twiceArea);
   }
@@ -312,7 +304,7 @@ TEST(Extrude, FirstClearPairSkipsABridgePassingTooCloseToAPoint) {
   const CapCut cut = CutCap(NearMissHole(), kCreditsRules);
   ASSERT_TRUE(cut.error.empty()) << cut.error;
   EXPECT_EQ(cut.triangles.size(), 4u + 3u + 2u - 2u);
-  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceArea(t), 0);
+  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceBackCapArea(t), 0);
 }
 
 }  // namespace

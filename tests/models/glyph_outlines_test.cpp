@@ -91,13 +91,6 @@ void ExpectNoLoopTouches(const GlyphOutline& glyph) {
   }
 }
 
-int64_t TwiceBackCapArea(const MeshTriangle& t) {
-  const auto& [p, q, r] = t.corners;
-  // Back-cap triangles run clockwise seen from +z.
-  return -(static_cast<int64_t>(q.x - p.x) * (r.y - p.y) -
-           static_cast<int64_t>(q.y - p.y) * (r.x - p.x));
-}
-
 TEST(GlyphOutlines, TranscriptionMatchesTheTypefaceTable) {
   ASSERT_EQ(std::size(kTable), static_cast<size_t>(kGlyphCount));
   size_t triangles = 0, edges = 0, capTriangles = 0;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/glyph_models.h"

@@ -11,6 +11,7 @@
 
 #include "models/extrusion.h"
 #include "models/mesh_types.h"
+#include "models/planar_geometry.h"
 
 inline std::tuple<int, int, int> Key(const Vec3Tenths& p) { return {p.x, p.y, p.z}; }
 
@@ -49,6 +50,22 @@ inline size_t DistinctPositions(const TriangleMesh& mesh) {
 inline std::array<Vec3Tenths, 3> MirroredCorners(const MeshTriangle& back, int32_t zFront) {
   const auto& c = back.corners;
   return {{{c[0].x, c[0].y, zFront}, {c[2].x, c[2].y, zFront}, {c[1].x, c[1].y, zFront}}};
+}
+
+// A piece of n points with h holes, bridged into one loop of n + 2h points, is cut into that
+// many triangles less two.
+inline size_t CapTriangleCount(const ExtrusionPiece& piece) {
+  size_t points = piece.outline.size();
+  for (const OutlineLoop& hole : piece.holes) points += hole.size();
+  return points + 2 * piece.holes.size() - 2;
+}
+
+// Twice the area a back-cap triangle covers, positive as back-cap triangles run clockwise seen
+// from +z.
+inline int64_t TwiceBackCapArea(const CapTriangle& t) { return -Cross(t[0], t[1], t[2]); }
+inline int64_t TwiceBackCapArea(const MeshTriangle& t) {
+  const auto& [p, q, r] = t.corners;
+  return TwiceBackCapArea(CapTriangle{{{p.x, p.y}, {q.x, q.y}, {r.x, r.y}}});
 }
 
 // The smallest box holding some points; it starts empty, holding none.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "mesh_checks.h"
 #include "models/decagonal_face.h"
 #include "models/normal_rule.h"
@@ -129,7 +128,7 @@ TEST(ScrollLine2, CountersFirstThenOutlinesThenCaps) {
   for (const ExtrusionPiece& piece : layout.pieces) {
     wallLoops.push_back(&piece.outline);
     vertices += piece.outline.size() + (piece.holes.empty() ? 0 : piece.holes[0].size());
-    cap += piece.outline.size() - 2 + (piece.holes.empty() ? 0 : piece.holes[0].size() + 2);
+    cap += CapTriangleCount(piece);
   }
   EXPECT_EQ(line.mesh.walls.size(), 2 * vertices);
   EXPECT_EQ(line.mesh.backCap.size(), cap);
