@@ -46,12 +46,10 @@ TEST(CreditsMeshes, BlocksCountsExtentsAndNormals) {
       for (const Vec3Tenths& c : t.corners) ASSERT_TRUE(c.z == -150 || c.z == 150) << i;
       EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2])) << i;
     }
+    ExpectWallPairs(m.walls);
     for (size_t i = 0; i < m.walls.size(); i += 2) {
-      const MeshTriangle &t1 = m.walls[i], &t2 = m.walls[i + 1];
-      EXPECT_EQ(t1.normal, t2.normal);
-      EXPECT_EQ(t1.normal.z, 0);
-      EXPECT_EQ(t1.corners[0].z, -150);
-      EXPECT_EQ(t1.corners[2].z, 150);
+      EXPECT_EQ(m.walls[i].corners[0].z, -150);
+      EXPECT_EQ(m.walls[i].corners[2].z, 150);
     }
     for (size_t k = 0; k < row.cap; ++k) {
       EXPECT_EQ(m.frontCap[k].corners, MirroredCorners(m.backCap[k], 150)) << k;

@@ -130,22 +130,15 @@ TEST(Extrude, BlocksAreClosedAndFrontMirrorsBack) {
   EXPECT_EQ(m.walls.size(), 2u * (8 + 4 + 4));
   EXPECT_EQ(m.backCap.size(), (8 + 4) + (4 - 2u));
   EXPECT_TRUE(IsClosed(m.Sequence()));
+  ExpectWallPairs(m.walls);
   for (size_t i = 0; i < m.walls.size(); i += 2) {
     const MeshTriangle &t1 = m.walls[i], &t2 = m.walls[i + 1];
-    EXPECT_EQ(t1.normal, t2.normal);
-    EXPECT_EQ(t1.normal.z, 0);
-    EXPECT_EQ(t1.normal, NormalRule(t2.corners[0], t2.corners[1], t2.corners[2]));
     // (a back, b back, b front), then (b front, a front, a back).
     EXPECT_EQ(t2.corners[0], t1.corners[2]);
     EXPECT_EQ(t2.corners[2], t1.corners[0]);
     EXPECT_EQ(t2.corners[1], (Vec3Tenths{t1.corners[0].x, t1.corners[0].y, 79}));
   }
-  ASSERT_EQ(m.frontCap.size(), m.backCap.size());
-  for (size_t i = 0; i < m.backCap.size(); ++i) {
-    EXPECT_EQ(m.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
-    EXPECT_EQ(m.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(m.frontCap[i].corners, MirroredCorners(m.backCap[i], 79)) << i;
-  }
+  ExpectFrontMirrorsBack(m, 79);
 }
 
 TEST(Extrude, BridgeJoinsTheFirstOutlinePointThatSeesTheNearestHolePoint) {

@@ -14,7 +14,6 @@
 #include "mesh_checks.h"
 #include "models/cap_ring.h"
 #include "models/greetings_blocks.h"
-#include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 
 namespace {
@@ -218,18 +217,8 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
       EXPECT_TRUE(uy * vz - uz * vy != 0 || uz * vx - ux * vz != 0 || ux * vy - uy * vx != 0)
           << "degenerate triangle";
     }
-    for (size_t i = 0; i < m.walls.size(); i += 2) {
-      EXPECT_EQ(m.walls[i].normal, m.walls[i + 1].normal);
-      EXPECT_EQ(m.walls[i].normal.z, 0);
-      EXPECT_EQ(m.walls[i].normal,
-                NormalRule(m.walls[i].corners[0], m.walls[i].corners[1], m.walls[i].corners[2]));
-    }
-    for (size_t i = 0; i < caps; ++i) {
-      const MeshTriangle &back = m.backCap[i], &front = m.frontCap[i];
-      EXPECT_EQ(back.normal, (Vec3Tenths{0, 0, -10}));
-      EXPECT_EQ(front.normal, (Vec3Tenths{0, 0, 10}));
-      EXPECT_EQ(front.corners, MirroredCorners(back, zFront)) << i;
-    }
+    ExpectWallPairs(m.walls);
+    ExpectFrontMirrorsBack(m, zFront);
     // The list opens on the first edge of the first outline.
     const PointTenths first = block.groups[0].outline[0];
     EXPECT_EQ(all[0].corners[0], (Vec3Tenths{first.x, first.y, block.zBack}));

@@ -1,6 +1,8 @@
 // Properties every closed mesh of the show must have, shared by the model tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "models/extrusion.h"
 #include "models/mesh_types.h"
+#include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 
 inline std::tuple<int, int, int> Key(const Vec3Tenths& p) { return {p.x, p.y, p.z}; }
@@ -50,6 +53,32 @@ inline size_t DistinctPositions(const TriangleMesh& mesh) {
 inline std::array<Vec3Tenths, 3> MirroredCorners(const MeshTriangle& back, int32_t zFront) {
   const auto& c = back.corners;
   return {{{c[0].x, c[0].y, zFront}, {c[2].x, c[2].y, zFront}, {c[1].x, c[1].y, zFront}}};
+}
+
+// Wall triangles come in pairs, two to a loop edge; the second reuses the first's normal,
+// which lies flat (z = 0) and is the normal rule's for the corners of either triangle.
+inline void ExpectWallPairs(const TriangleMesh& walls) {
+  for (size_t i = 0; i < walls.size(); i += 2) {
+    const MeshTriangle &first = walls[i], &second = walls[i + 1];
+    EXPECT_EQ(second.normal, first.normal) << "wall triangle " << i;
+    EXPECT_EQ(first.normal.z, 0) << "wall triangle " << i;
+    EXPECT_EQ(first.normal, NormalRule(first.corners[0], first.corners[1], first.corners[2]))
+        << "wall triangle " << i;
+    EXPECT_EQ(first.normal, NormalRule(second.corners[0], second.corners[1], second.corners[2]))
+        << "wall triangle " << i;
+  }
+}
+
+// Each front-cap triangle is its back-cap twin at zFront wound the other way; the back cap
+// faces -z and the front cap +z.
+inline void ExpectFrontMirrorsBack(const ExtrudedMesh& mesh, int32_t zFront) {
+  ASSERT_EQ(mesh.frontCap.size(), mesh.backCap.size());
+  for (size_t i = 0; i < mesh.backCap.size(); ++i) {
+    EXPECT_EQ(mesh.backCap[i].normal, (Vec3Tenths{0, 0, -10})) << "cap triangle " << i;
+    EXPECT_EQ(mesh.frontCap[i].normal, (Vec3Tenths{0, 0, 10})) << "cap triangle " << i;
+    EXPECT_EQ(mesh.frontCap[i].corners, MirroredCorners(mesh.backCap[i], zFront))
+        << "cap triangle " << i;
+  }
 }
 
 // A piece of n points with h holes, bridged into one loop of n + 2h points, is cut into that

@@ -120,15 +120,7 @@ TEST(ScrollLine1, BlocksFirstAndLastTriangles) {
   EXPECT_TRUE(IsClosed(all));
 }
 
-TEST(ScrollLine1, FrontCapMirrorsBackCap) {
-  const ExtrudedMesh& line = Line();
-  ASSERT_EQ(line.frontCap.size(), line.backCap.size());
-  for (size_t i = 0; i < line.backCap.size(); ++i) {
-    EXPECT_EQ(line.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
-    EXPECT_EQ(line.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(line.frontCap[i].corners, MirroredCorners(line.backCap[i], 150)) << i;
-  }
-}
+TEST(ScrollLine1, FrontCapMirrorsBackCap) { ExpectFrontMirrorsBack(Line(), 150); }
 
 TEST(ScrollLine1, CommaRows) {
   const ExtrudedMesh& line = Line();
