@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -341,13 +340,7 @@ TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
     ExpectNormal(NormalAfterCalling(names[i]), kFrontNormal);
   }
 
-  // The show's projection in an 800 x 600 window: 45 degrees high, near 1, far 900.
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  const double top = std::tan(22.5 * M_PI / 180.0);
-  glFrustum(-top * 4.0 / 3.0, top * 4.0 / 3.0, -top, top, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
+  UseShowView();
   glDisable(GL_LIGHTING);
   glEnable(GL_DEPTH_TEST);
   auto litPixels = [&](float groupX) {
