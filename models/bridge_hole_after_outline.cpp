@@ -16,12 +16,6 @@ long FirstSeen(const Ring& from, size_t r, const OutlineLoop& hole,
   return -1;
 }
 
-// The loop written from its point `start` round to a second entry of that point.
-void AppendFrom(const OutlineLoop& loop, size_t start, int& nextId, Ring& out) {
-  for (size_t k = 0; k <= loop.size(); ++k)
-    out.push_back({nextId++, loop[(start + k) % loop.size()]});
-}
-
 long RightmostX(const OutlineLoop& loop) {
   return std::max_element(loop.begin(), loop.end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
 }

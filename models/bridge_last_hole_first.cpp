@@ -12,9 +12,7 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
     for (size_t h = 0; h < hole.size(); ++h) {
       if (!Sees(ring, r, hole, h, holesStillToJoin)) continue;
       Ring joined;
-      for (size_t k = 0; k <= hole.size(); ++k) {
-        joined.push_back({nextId++, hole[(h + k) % hole.size()]});
-      }
+      AppendFrom(hole, h, nextId, joined);
       for (size_t k = 0; k < ring.size(); ++k) joined.push_back(ring[(r + k) % ring.size()]);
       joined.push_back({nextId++, ring[r].at});
       ring = std::move(joined);

@@ -53,14 +53,13 @@ class EarClipper {
   }
 
  private:
+  // An ear turns strictly left, with no other point inside it or on its edges.
   bool IsEar(size_t k) const {
     const PointTenths p = ring_[Prev(ring_, k)].at, c = ring_[k].at, q = ring_[Next(ring_, k)].at;
-    const int64_t turn = Cross(p, c, q);
-    const bool closed = rules_.ear == EarTest::kStrictlyConvexClosed;
-    if (closed ? turn <= 0 : turn < 0) return false;
+    if (Cross(p, c, q) <= 0) return false;
     for (const RingEntry& other : ring_) {
       if (other.at == p || other.at == c || other.at == q) continue;
-      if (InTriangle(other.at, p, c, q, closed)) return false;
+      if (InTriangleOrOnEdge(other.at, p, c, q)) return false;
     }
     return true;
   }

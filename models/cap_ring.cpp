@@ -37,11 +37,15 @@ Ring RingOf(const OutlineLoop& loop, int& nextId) {
   return ring;
 }
 
+void AppendFrom(const OutlineLoop& loop, size_t start, int& nextId, Ring& out) {
+  for (size_t k = 0; k <= loop.size(); ++k) {
+    out.push_back({nextId++, loop[(start + k) % loop.size()]});
+  }
+}
+
 void SpliceHole(Ring& ring, size_t r, const OutlineLoop& hole, size_t h, int& nextId) {
   Ring spliced(ring.begin(), ring.begin() + static_cast<long>(r) + 1);
-  for (size_t k = 0; k <= hole.size(); ++k) {
-    spliced.push_back({nextId++, hole[(h + k) % hole.size()]});
-  }
+  AppendFrom(hole, h, nextId, spliced);
   spliced.push_back({nextId++, ring[r].at});
   spliced.insert(spliced.end(), ring.begin() + static_cast<long>(r) + 1, ring.end());
   ring = std::move(spliced);

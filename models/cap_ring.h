@@ -27,6 +27,10 @@ bool Sees(const Ring& ring, size_t r, const OutlineLoop& hole, size_t h,
 // The loop's points as ring entries, numbered on from `nextId`.
 Ring RingOf(const OutlineLoop& loop, int& nextId);
 
+// Appends the loop from its point `start` round to a second entry of that point, as new
+// ring entries numbered on from `nextId`.
+void AppendFrom(const OutlineLoop& loop, size_t start, int& nextId, Ring& out);
+
 // Splices the hole in after ring point r: ring points 0..r, hole points from h round to h
 // again, ring point r again, then the rest of the ring. Both ends of the bridge then stand
 // twice in the ring.

@@ -1,7 +1,6 @@
 #include "models/credits_models.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "models/credits_meshes.h"
@@ -14,16 +13,10 @@ namespace {
 
 // Appends the shapes of the placed letter, moved to its place; false when the set has none.
 bool AppendPlaced(const GlyphPlacement& placed, std::vector<ExtrusionPiece>& pieces) {
-  auto moved = [&placed](OutlineLoop loop) {
-    for (PointTenths& p : loop) p.x += placed.x;
-    return loop;
-  };
   bool found = false;
   for (const GlyphShape& shape : CreditsGlyphSet()) {
     if (shape.letter != placed.letter) continue;
-    ExtrusionPiece piece{moved(shape.outer), {}, shape.capTriangles};
-    for (const OutlineLoop& hole : shape.holes) piece.holes.push_back(moved(hole));
-    pieces.push_back(std::move(piece));
+    pieces.push_back(Moved({shape.outer, shape.holes, shape.capTriangles}, placed.x));
     found = true;
   }
   return found;
@@ -40,9 +33,7 @@ ExtrusionResult CreditsTextMesh(const CreditsText& text) {
   std::vector<ExtrusionPiece> pieces;
   for (const GlyphPlacement& placed : text.placements) {
     if (!AppendPlaced(placed, pieces)) {
-      ExtrusionResult failed;
-      failed.error = std::string("the glyph set has no shape for '") + placed.letter + "'";
-      return failed;
+      return FailedExtrusion(std::string("the glyph set has no shape for '") + placed.letter + "'");
     }
   }
   return Extrude(pieces, kCreditsBack, kCreditsFront, kCreditsRules);

@@ -1,13 +1,14 @@
 // One generator for every extruded mesh of the show: flat loops in tenths, given a thickness
 // between a back and a front level, become a walls block, a back-cap block and a front-cap
 // block. The meshes differ in a handful of rules (how the walls are ordered, how a hole is
-// bridged to its outline, which corners are ears, which of two equal ears goes first, and
-// caps stored with the data instead of being cut); those are parameters here, never copies.
+// bridged to its outline, which of two equal ears goes first, and caps stored with the data
+// instead of being cut); those are parameters here, never copies.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/mesh_types.h"
@@ -32,6 +33,21 @@ struct ExtrusionPiece {
   std::vector<OutlineLoop> holes;            // each clockwise seen from +z
   std::vector<StoredCapTriangle> storedCap;  // when not empty, used instead of cutting
 };
+
+// Calls `change` on every point of the piece: the outline's, then each hole's in order.
+template <typename Change>
+void ForEachPoint(ExtrusionPiece& piece, Change change) {
+  for (PointTenths& p : piece.outline) change(p);
+  for (OutlineLoop& hole : piece.holes) {
+    for (PointTenths& p : hole) change(p);
+  }
+}
+
+// The piece moved `dx` tenths along x; a stored cap names points, so it moves with them.
+inline ExtrusionPiece Moved(ExtrusionPiece piece, int32_t dx) {
+  ForEachPoint(piece, [dx](PointTenths& p) { p.x += dx; });
+  return piece;
+}
 
 enum class WallOrder {
   kPieceByPiece,  // each outline followed at once by its holes
@@ -59,11 +75,6 @@ enum class BridgeRule {
   kFirstClearPair,
 };
 
-enum class EarTest {
-  kStrictlyConvexClosed,  // corner turns strictly left; no other point inside or on the edges
-  kNotReflexOpen,         // corner of at most 180 degrees; no other point strictly inside
-};
-
 enum class EarChoice {
   // Smallest angle; of equal ones the first met scanning forward from the loop's first
   // point, and after a cut from the point just before the ear that was cut.
@@ -77,32 +88,26 @@ enum class EarChoice {
 struct ExtrusionRules {
   WallOrder walls;
   BridgeRule bridge;
-  EarTest ear;
   EarChoice choice;
 };
 
 // The text lines of the scroller and the intro core.
 inline constexpr ExtrusionRules kScrollerRules{
-    WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
-    EarChoice::kFirstFromScanStart};
+    WallOrder::kPieceByPiece, BridgeRule::kNearestHolePoint, EarChoice::kFirstFromScanStart};
 // The scroller's second text line: every counter's walls before any outline's.
 inline constexpr ExtrusionRules kScrollLine2Rules{
-    WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarTest::kStrictlyConvexClosed,
-    EarChoice::kFirstFromScanStart};
+    WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint, EarChoice::kFirstFromScanStart};
 
 // The 45 glyphs of the slanted block typeface, and the letters the scroller takes from them.
 inline constexpr ExtrusionRules kGlyphRules{WallOrder::kPieceByPiece, BridgeRule::kLastHoleFirst,
-                                            EarTest::kStrictlyConvexClosed,
                                             EarChoice::kLastInEarList};
 
 // The greetings blocks of the fifth part.
 inline constexpr ExtrusionRules kGreetingsRules{
-    WallOrder::kPieceByPiece, BridgeRule::kHoleAfterOutline, EarTest::kStrictlyConvexClosed,
-    EarChoice::kLastInEarList};
+    WallOrder::kPieceByPiece, BridgeRule::kHoleAfterOutline, EarChoice::kLastInEarList};
 
 // The credits text lines.
 inline constexpr ExtrusionRules kCreditsRules{WallOrder::kPieceByPiece, BridgeRule::kFirstClearPair,
-                                              EarTest::kStrictlyConvexClosed,
                                               EarChoice::kFirstFromScanStart};
 
 // One cap triangle of a piece in back-cap order: (point before the ear, point after, ear).
@@ -129,6 +134,9 @@ struct ExtrusionResult {
   std::string error;  // empty when every piece was built
   bool ok() const { return error.empty(); }
 };
+
+// The result of a mesh whose pieces could not even be laid out.
+inline ExtrusionResult FailedExtrusion(std::string error) { return {{}, std::move(error)}; }
 
 // Back-cap triangles have corners (before, after, ear); front-cap triangle i is back triangle
 // i at the front level with its last two corners exchanged. Every triangle's normal comes

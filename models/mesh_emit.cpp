@@ -32,8 +32,12 @@ void CompileTriangleList(int& name, const TriangleMesh& triangles) {
 
 void CompileTriangleListOrEmpty(int& name, const std::string& what, const TriangleMesh& triangles,
                                 const std::string& error) {
-  if (!error.empty()) std::fprintf(stderr, "%s: %s\n", what.c_str(), error.c_str());
-  CompileTriangleList(name, error.empty() ? triangles : TriangleMesh{});
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", what.c_str(), error.c_str());
+    CompileTriangleList(name, TriangleMesh{});
+    return;
+  }
+  CompileTriangleList(name, triangles);
 }
 
 void CompileTexturedList(int& name, GLenum mode, int cornersPerPrimitive,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "models/tenths.h"
+
 Vec3Tenths NormalRule(const Vec3Tenths& p0, const Vec3Tenths& p1, const Vec3Tenths& p2) {
   const int64_t ux = p1.x - p0.x, uy = p1.y - p0.y, uz = p1.z - p0.z;
   const int64_t vx = p2.x - p0.x, vy = p2.y - p0.y, vz = p2.z - p0.z;
@@ -11,10 +13,7 @@ Vec3Tenths NormalRule(const Vec3Tenths& p0, const Vec3Tenths& p1, const Vec3Tent
   if (cx == 0 && cy == 0 && cz == 0) return {0, 0, 0};
   const double length = std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy +
                                   static_cast<double>(cz) * cz);
-  // Rounding to an integer count of tenths can only give +0, never -0.
-  auto tenths = [length](int64_t c) {
-    return static_cast<int32_t>(std::lround(static_cast<double>(c) / length * 10.0));
-  };
+  auto tenths = [length](int64_t c) { return RoundToTenths(static_cast<double>(c) / length); };
   return {tenths(cx), tenths(cy), tenths(cz)};
 }
 

@@ -12,10 +12,9 @@ int64_t TwiceSignedArea(const OutlineLoop& loop) {
   return sum;
 }
 
-bool InTriangle(const PointTenths& m, const PointTenths& a, const PointTenths& b,
-                const PointTenths& c, bool closed) {
-  const int64_t d1 = Cross(a, b, m), d2 = Cross(b, c, m), d3 = Cross(c, a, m);
-  return closed ? (d1 >= 0 && d2 >= 0 && d3 >= 0) : (d1 > 0 && d2 > 0 && d3 > 0);
+bool InTriangleOrOnEdge(const PointTenths& m, const PointTenths& a, const PointTenths& b,
+                        const PointTenths& c) {
+  return Cross(a, b, m) >= 0 && Cross(b, c, m) >= 0 && Cross(c, a, m) >= 0;
 }
 
 namespace {

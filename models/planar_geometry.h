@@ -14,10 +14,9 @@ inline int64_t Cross(const PointTenths& o, const PointTenths& a, const PointTent
 // Twice the signed area: positive for a counter-clockwise loop.
 int64_t TwiceSignedArea(const OutlineLoop& loop);
 
-// Whether m lies in the counter-clockwise triangle (a, b, c): on its edges counts when
-// `closed`, only strictly inside otherwise.
-bool InTriangle(const PointTenths& m, const PointTenths& a, const PointTenths& b,
-                const PointTenths& c, bool closed);
+// Whether m lies inside the counter-clockwise triangle (a, b, c) or on its edges.
+bool InTriangleOrOnEdge(const PointTenths& m, const PointTenths& a, const PointTenths& b,
+                        const PointTenths& c);
 
 // Whether the closed segments p1-p2 and q1-q2 share any point.
 bool SegmentsTouch(const PointTenths& p1, const PointTenths& p2, const PointTenths& q1,

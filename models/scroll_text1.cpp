@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int32_t kBaseLine = -100;
-constexpr int32_t kBack = -150, kFront = 150;
 
 // Where each drawn character goes, in reading order: the x move of its shape's frame (for a
 // glyph letter the glyph's centred frame, for the others the frame whose leftmost point is
@@ -85,14 +84,6 @@ constexpr OccurrencePoint kOccurrencePoints[] = {{0, {607, 423}, {607, 422}},
                                                  {28, {203, 236}, {203, 237}}};
 
 const ExtrusionPiece kComma{{{19, 79}, {0, -79}, {126, -79}, {209, 79}}, {}, {}};
-
-template <typename Change>
-void ForEachPoint(ExtrusionPiece& piece, Change change) {
-  for (PointTenths& p : piece.outline) change(p);
-  for (OutlineLoop& hole : piece.holes) {
-    for (PointTenths& p : hole) change(p);
-  }
-}
 
 // A cut as indices into the piece's points (outline first, then each hole), so that it
 // survives any later move of those points.
@@ -189,10 +180,6 @@ ScrollLine1Layout LayOutScrollLine1() {
 
 ExtrusionResult ScrollText1Mesh() {
   const ScrollLine1Layout layout = LayOutScrollLine1();
-  if (!layout.error.empty()) {
-    ExtrusionResult failed;
-    failed.error = layout.error;
-    return failed;
-  }
-  return Extrude(layout.pieces, kBack, kFront, kScrollerRules);
+  if (!layout.error.empty()) return FailedExtrusion(layout.error);
+  return Extrude(layout.pieces, kScrollerBack, kScrollerFront, kScrollerRules);
 }

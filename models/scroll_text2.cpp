@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kSentence[] = "MORVANTS - 1a demo de la historia de Pelux";
 constexpr int32_t kWordSpace = 300;
-constexpr int32_t kBack = -150, kFront = 150;
 
 struct Spacing {
   char letter;
@@ -35,12 +34,6 @@ const DecagonalGlyph* FindGlyph(char letter) {
   return nullptr;
 }
 
-OutlineLoop Moved(const OutlineLoop& loop, int32_t dx) {
-  OutlineLoop moved = loop;
-  for (PointTenths& p : moved) p.x += dx;
-  return moved;
-}
-
 }  // namespace
 
 ScrollLine2Layout LayOutScrollLine2() {
@@ -59,9 +52,9 @@ ScrollLine2Layout LayOutScrollLine2() {
     }
     const Spacing& spacing = SpacingOf(letter);
     const int32_t origin = pen + spacing.originFromPen;
-    ExtrusionPiece piece{Moved(glyph->outline, origin), {}, {}};
-    if (!glyph->counter.empty()) piece.holes.push_back(Moved(glyph->counter, origin));
-    layout.pieces.push_back(std::move(piece));
+    ExtrusionPiece piece{glyph->outline, {}, {}};
+    if (!glyph->counter.empty()) piece.holes.push_back(glyph->counter);
+    layout.pieces.push_back(Moved(std::move(piece), origin));
     pen += spacing.advance;
   }
   int32_t minX = INT32_MAX, maxX = INT32_MIN;
@@ -72,19 +65,12 @@ ScrollLine2Layout LayOutScrollLine2() {
   // An odd width in tenths would leave the centre on a half tenth; the line then lies the
   // half tenth to the right.
   const int32_t shift = -((minX + maxX) / 2);
-  for (ExtrusionPiece& piece : layout.pieces) {
-    piece.outline = Moved(piece.outline, shift);
-    for (OutlineLoop& hole : piece.holes) hole = Moved(hole, shift);
-  }
+  for (ExtrusionPiece& piece : layout.pieces) piece = Moved(std::move(piece), shift);
   return layout;
 }
 
 ExtrusionResult ScrollText2Mesh() {
   const ScrollLine2Layout layout = LayOutScrollLine2();
-  if (!layout.error.empty()) {
-    ExtrusionResult failed;
-    failed.error = layout.error;
-    return failed;
-  }
-  return Extrude(layout.pieces, kBack, kFront, kScrollLine2Rules);
+  if (!layout.error.empty()) return FailedExtrusion(layout.error);
+  return Extrude(layout.pieces, kScrollerBack, kScrollerFront, kScrollLine2Rules);
 }

@@ -6,6 +6,9 @@
 #include "models/extrusion.h"
 #include "models/mesh_types.h"
 
+// The z levels of the scroller's text lines.
+inline constexpr int32_t kScrollerBack = -150, kScrollerFront = 150;
+
 struct BuiltMesh {
   TriangleMesh triangles;
   std::string error;  // empty when the mesh was built

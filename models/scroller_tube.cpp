@@ -17,10 +17,11 @@ struct YZ {
 
 // The lower band's cross-section, counter-clockwise seen from +x. Points 8-9 lie in the front
 // plane and 14-1 in the back plane; every other edge is a wall strip.
-constexpr YZ kLowerSection[14] = {{-347, -433}, {-358, -427}, {-482, -279}, {-549, -97},
-                                  {-549, 97},   {-482, 279},  {-358, 427},  {-344, 435},
-                                  {-406, 435},  {-520, 300},  {-591, 104},  {-591, -104},
-                                  {-520, -300}, {-408, -433}};
+constexpr int kSectionPoints = 14;
+constexpr YZ kLowerSection[kSectionPoints] = {
+    {-347, -433}, {-358, -427}, {-482, -279}, {-549, -97}, {-549, 97},
+    {-482, 279},  {-358, 427},  {-344, 435},  {-406, 435}, {-520, 300},
+    {-591, 104},  {-591, -104}, {-520, -300}, {-408, -433}};
 constexpr int kFrontEdge = 7;  // from point 8 to point 9, counting from 0
 constexpr int kBackEdge = 13;  // from point 14 to point 1
 
@@ -131,7 +132,7 @@ class SolidBuilder {
 
  private:
   YZ Section(int i) const {
-    const YZ p = kLowerSection[i % 14];
+    const YZ p = kLowerSection[i % kSectionPoints];
     return band_ == Band::kLower ? p : YZ{-p.y, p.z};
   }
   static Vec3Tenths At(int32_t x, const YZ& p) { return {x, p.y, p.z}; }
@@ -139,7 +140,7 @@ class SolidBuilder {
   // Mirroring the lower band into the upper one turns its cross-section clockwise, so its
   // rectangles are walked the other way round to keep facing out.
   void AddWallStrips() {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kSectionPoints; ++i) {
       if (i == kFrontEdge || i == kBackEdge) continue;
       const YZ p = Section(i), q = Section(i + 1);
       for (size_t k = 0; k + 1 < xs_.size(); ++k) {
@@ -173,7 +174,7 @@ class SolidBuilder {
   std::vector<Vec3Tenths> EndCap(End end) const {
     const int32_t x = end == End::kStart ? segment_.x0 : segment_.x1;
     std::vector<Vec3Tenths> boundary;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kSectionPoints; ++i) {
       const YZ p = Section(i);
       boundary.push_back(At(x, p));
       if (i == kFrontEdge || i == kBackEdge) {
@@ -185,10 +186,11 @@ class SolidBuilder {
   }
 
   // Along the inner long edge from start to end, across the end, back along the outer edge,
-  // across the start.
+  // across the start. The inner long edge runs through the end of the plane's section edge
+  // nearer the axis: where the front edge starts and where the back edge ends.
   std::vector<Vec3Tenths> CutFace(Plane plane) const {
-    const YZ inner = Section(plane == Plane::kFront ? 7 : 0);
-    const YZ outer = Section(plane == Plane::kFront ? 8 : 13);
+    const YZ inner = Section(plane == Plane::kFront ? kFrontEdge : kBackEdge + 1);
+    const YZ outer = Section(plane == Plane::kFront ? kFrontEdge + 1 : kBackEdge);
     std::vector<Vec3Tenths> boundary;
     for (int32_t x : xs_) boundary.push_back(At(x, inner));
     for (int32_t y : Extras(End::kEnd, plane)) boundary.push_back(At(segment_.x1, {y, inner.z}));

@@ -89,31 +89,21 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
     EXPECT_EQ(shape.outer[0], row.start);
     EXPECT_GT(TwiceSignedArea(shape.outer), 0);
     int64_t twiceArea = TwiceSignedArea(shape.outer);
-    size_t points = shape.outer.size();
-    Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const OutlineLoop* loop : {&shape.outer, row.hole ? &shape.holes[0] : nullptr}) {
-      if (!loop) continue;
-      for (const PointTenths& p : *loop) {
-        e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
-        e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
-      }
-    }
+    Extent e = ExtentOf(shape.outer);
     if (row.hole) {
       const OutlineLoop& hole = shape.holes[0];
       EXPECT_EQ(hole.size(), row.hole);
       EXPECT_EQ(hole[0], row.holeStart);
       EXPECT_LT(TwiceSignedArea(hole), 0);
       twiceArea += TwiceSignedArea(hole);
-      points += hole.size() + 2;
+      e.Include(hole);
     }
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(e, row.extent);
 
-    const CapCut cut = CutCap(PieceOf(shape), kCreditsRules);
+    const ExtrusionPiece piece = PieceOf(shape);
+    const CapCut cut = CutCap(piece, kCreditsRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
-    EXPECT_EQ(cut.triangles.size(), points - 2);
+    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(piece));
     int64_t twiceCovered = 0;
     for (const CapTriangle& t : cut.triangles) {
       const int64_t turn = Cross(t[0], t[1], t[2]);

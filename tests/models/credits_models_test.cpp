@@ -40,22 +40,16 @@ TEST(CreditsMeshes, BlocksCountsExtentsAndNormals) {
     ASSERT_EQ(m.frontCap.size(), row.cap);
     const TriangleMesh all = m.Sequence();
     EXPECT_TRUE(IsClosed(all));
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(ExtentOf(all), row.extent);
     for (size_t i = 0; i < all.size(); ++i) {
       const MeshTriangle& t = all[i];
       for (const Vec3Tenths& c : t.corners) ASSERT_TRUE(c.z == -150 || c.z == 150) << i;
       EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2])) << i;
     }
+    ExpectWallPairs(m.walls);
     for (size_t i = 0; i < m.walls.size(); i += 2) {
-      const MeshTriangle &t1 = m.walls[i], &t2 = m.walls[i + 1];
-      EXPECT_EQ(t1.normal, t2.normal);
-      EXPECT_EQ(t1.normal.z, 0);
-      EXPECT_EQ(t1.corners[0].z, -150);
-      EXPECT_EQ(t1.corners[2].z, 150);
+      EXPECT_EQ(m.walls[i].corners[0].z, -150);
+      EXPECT_EQ(m.walls[i].corners[2].z, 150);
     }
     for (size_t k = 0; k < row.cap; ++k) {
       EXPECT_EQ(m.frontCap[k].corners, MirroredCorners(m.backCap[k], 150)) << k;

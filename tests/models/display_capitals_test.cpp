@@ -5,6 +5,7 @@
 #include <cmath>
 #include <variant>
 
+#include "mesh_checks.h"
 #include "models/planar_geometry.h"
 #include "outline_checks.h"
 
@@ -43,15 +44,7 @@ TEST(DisplayCapitals, ShapeTable) {
       EXPECT_EQ(shape.holes[0].size(), row.counter);
       EXPECT_EQ(shape.holes[0][0], row.counterFirst);
     }
-    int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
-    for (const PointTenths& p : shape.outline) {
-      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    EXPECT_EQ(minX, row.minX);
-    EXPECT_EQ(maxX, row.maxX);
-    EXPECT_EQ(minY, row.minY);
-    EXPECT_EQ(maxY, row.maxY);
+    EXPECT_EQ(ExtentOf(shape.outline), (Extent{row.minX, row.maxX, row.minY, row.maxY}));
     const CapCut cut = CutCap(shape, kScrollerRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
     EXPECT_EQ(cut.triangles.size(), row.capTriangles);

@@ -100,12 +100,6 @@ ExtrusionPiece NotchedRing() {
           {}};
 }
 
-int64_t TwiceArea(const CapTriangle& t) {
-  // Back-cap triangles run clockwise seen from +z.
-  return -(static_cast<int64_t>(t[1].x - t[0].x) * (t[2].y - t[0].y) -
-           static_cast<int64_t>(t[1].y - t[0].y) * (t[2].x - t[0].x));
-}
-
 TEST(Extrude, CapCoversOutlineLessHoles) {
   const struct {
     const char* name;
@@ -119,13 +113,11 @@ TEST(Extrude, CapCoversOutlineLessHoles) {
     SCOPED_TRACE(c.name);
     const CapCut cut = CutCap(c.piece, kScrollerRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
-    size_t points = c.piece.outline.size();
-    for (const auto& h : c.piece.holes) points += h.size() + 2;
-    EXPECT_EQ(cut.triangles.size(), points - 2);
+    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(c.piece));
     int64_t sum = 0;
     for (const CapTriangle& t : cut.triangles) {
-      EXPECT_GT(TwiceArea(t), 0);
-      sum += TwiceArea(t);
+      EXPECT_GT(TwiceBackCapArea(t), 0);
+      sum += TwiceBackCapArea(t);
     }
     EXPECT_EQ(sum, c.twiceArea);
   }
@@ -138,22 +130,15 @@ TEST(Extrude, BlocksAreClosedAndFrontMirrorsBack) {
   EXPECT_EQ(m.walls.size(), 2u * (8 + 4 + 4));
   EXPECT_EQ(m.backCap.size(), (8 + 4) + (4 - 2u));
   EXPECT_TRUE(IsClosed(m.Sequence()));
+  ExpectWallPairs(m.walls);
   for (size_t i = 0; i < m.walls.size(); i += 2) {
     const MeshTriangle &t1 = m.walls[i], &t2 = m.walls[i + 1];
-    EXPECT_EQ(t1.normal, t2.normal);
-    EXPECT_EQ(t1.normal.z, 0);
-    EXPECT_EQ(t1.normal, NormalRule(t2.corners[0], t2.corners[1], t2.corners[2]));
     // (a back, b back, b front), then (b front, a front, a back).
     EXPECT_EQ(t2.corners[0], t1.corners[2]);
     EXPECT_EQ(t2.corners[2], t1.corners[0]);
     EXPECT_EQ(t2.corners[1], (Vec3Tenths{t1.corners[0].x, t1.corners[0].y, 79}));
   }
-  ASSERT_EQ(m.frontCap.size(), m.backCap.size());
-  for (size_t i = 0; i < m.backCap.size(); ++i) {
-    EXPECT_EQ(m.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
-    EXPECT_EQ(m.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(m.frontCap[i].corners, MirroredCorners(m.backCap[i], 79)) << i;
-  }
+  ExpectFrontMirrorsBack(m, 79);
 }
 
 TEST(Extrude, BridgeJoinsTheFirstOutlinePointThatSeesTheNearestHolePoint) {
@@ -214,7 +199,7 @@ TEST(Extrude, LastHoleFirstBridgesWalkTheLoopThenTheHoleFromTheirStarts) {
 
 TEST(Extrude, HolesFirstOrderPutsEveryHoleWallBeforeTheOutlines) {
   const ExtrusionRules rules{WallOrder::kHolesFirst, BridgeRule::kNearestHolePoint,
-                             EarTest::kStrictlyConvexClosed, EarChoice::kFirstFromScanStart};
+                             EarChoice::kFirstFromScanStart};
   const ExtrusionResult r = Extrude({kComma[0], NotchedRing()}, -150, 150, rules);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.mesh.walls[0].corners[0], (Vec3Tenths{20, 20, -150}));
@@ -312,7 +297,7 @@ TEST(Extrude, FirstClearPairSkipsABridgePassingTooCloseToAPoint) {
   const CapCut cut = CutCap(NearMissHole(), kCreditsRules);
   ASSERT_TRUE(cut.error.empty()) << cut.error;
   EXPECT_EQ(cut.triangles.size(), 4u + 3u + 2u - 2u);
-  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceArea(t), 0);
+  for (const CapTriangle& t : cut.triangles) EXPECT_GT(TwiceBackCapArea(t), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "gl_test_context.h"
 #include "models/mesh_emit.h"
@@ -47,6 +48,17 @@ inline GlVec3 CurrentNormal() {
   return normal;
 }
 
+// A texture coordinate no list sets, for the same purpose.
+constexpr std::array<GLfloat, 2> kProbeTexCoord{0.375f, 0.625f};
+
+inline void SetProbeTexCoord() { glTexCoord2fv(kProbeTexCoord.data()); }
+
+inline std::array<GLfloat, 4> CurrentTexCoord() {
+  std::array<GLfloat, 4> texCoord;
+  glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoord.data());
+  return texCoord;
+}
+
 // Calls a list over the probe normal and returns the normal it leaves current.
 inline GlVec3 NormalAfterCalling(int list) {
   SetProbeNormal();
@@ -61,6 +73,59 @@ inline void ExpectNormal(const GlVec3& got, const GlVec3& want) {
     EXPECT_EQ(std::signbit(got[k]), std::signbit(want[k])) << "sign of component " << k;
   }
 }
+
+// Called over the probe normal and texture coordinate, a textured list leaves current the
+// normal and texture coordinate it sent last.
+inline void ExpectCallingLeaves(int list, const GlVec3& normal, GLfloat s, GLfloat t) {
+  SetProbeTexCoord();
+  ExpectNormal(NormalAfterCalling(list), normal);
+  const std::array<GLfloat, 4> texCoord = CurrentTexCoord();
+  EXPECT_EQ(texCoord[0], s);
+  EXPECT_EQ(texCoord[1], t);
+}
+
+// One fresh context for a whole suite. `BuildEarlier`, when given, builds the lists set-up
+// builds before the suite's own; then `Build` builds those over a cleared window, the probe
+// normal and the probe texture coordinate, and the suite's tests read what building left
+// behind.
+template <void (*Build)(), void (*BuildEarlier)() = nullptr>
+class ListsBuiltOnce : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    context_ = new GlTestContext();
+    if (!context_->ok()) return;
+    if constexpr (BuildEarlier != nullptr) BuildEarlier();
+    glClearColor(0.25f, 0.5f, 0.75f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetProbeNormal();
+    SetProbeTexCoord();
+    pixelsBefore_ = context_->readPixels();
+    Build();
+    pixelsAfter_ = context_->readPixels();
+    normalAfterBuild_ = CurrentNormal();
+    texCoordAfterBuild_ = CurrentTexCoord();
+  }
+  static void TearDownTestSuite() {
+    delete context_;
+    context_ = nullptr;
+  }
+  void SetUp() override {
+    if (!context_->ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
+  }
+
+  // Building drew nothing and left the current normal and texture coordinate alone.
+  static void ExpectBuildingLeftNoTrace() {
+    EXPECT_EQ(pixelsBefore_, pixelsAfter_);
+    ExpectNormal(normalAfterBuild_, kProbeNormal);
+    EXPECT_EQ(texCoordAfterBuild_[0], kProbeTexCoord[0]);
+    EXPECT_EQ(texCoordAfterBuild_[1], kProbeTexCoord[1]);
+  }
+
+  inline static GlTestContext* context_ = nullptr;
+  inline static std::vector<unsigned char> pixelsBefore_, pixelsAfter_;
+  inline static GlVec3 normalAfterBuild_;
+  inline static std::array<GLfloat, 4> texCoordAfterBuild_;
+};
 
 inline void ExpectCornerAt(const FeedbackVertex& got, const Vec3Tenths& want, size_t triangle,
                            size_t corner) {

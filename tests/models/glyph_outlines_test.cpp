@@ -91,13 +91,6 @@ void ExpectNoLoopTouches(const GlyphOutline& glyph) {
   }
 }
 
-int64_t TwiceBackCapArea(const MeshTriangle& t) {
-  const auto& [p, q, r] = t.corners;
-  // Back-cap triangles run clockwise seen from +z.
-  return -(static_cast<int64_t>(q.x - p.x) * (r.y - p.y) -
-           static_cast<int64_t>(q.y - p.y) * (r.x - p.x));
-}
-
 TEST(GlyphOutlines, TranscriptionMatchesTheTypefaceTable) {
   ASSERT_EQ(std::size(kTable), static_cast<size_t>(kGlyphCount));
   size_t triangles = 0, edges = 0, capTriangles = 0;
@@ -128,11 +121,7 @@ TEST(GlyphOutlines, TranscriptionMatchesTheTypefaceTable) {
     ASSERT_TRUE(r.ok()) << r.error;
     const TriangleMesh all = r.mesh.Sequence();
     EXPECT_EQ(all.size(), row.triangles);
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, row.extent.minX);
-    EXPECT_EQ(e.maxX, row.extent.maxX);
-    EXPECT_EQ(e.minY, row.extent.minY);
-    EXPECT_EQ(e.maxY, row.extent.maxY);
+    EXPECT_EQ(ExtentOf(all), row.extent);
     EXPECT_TRUE(IsClosed(all));
     for (const MeshTriangle& t : all) {
       for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -100 || c.z == 100);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "mesh_checks.h"
 #include "models/cap_ring.h"
 #include "models/greetings_blocks.h"
-#include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 
 namespace {
@@ -207,11 +205,8 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
     EXPECT_TRUE(IsClosed(all));
 
     const int32_t zFront = block.zBack + 300;
-    const Extent e = ExtentOf(all);
-    EXPECT_EQ(e.minX, block.box.minX);
-    EXPECT_EQ(e.maxX, block.box.maxX);
-    EXPECT_EQ(e.minY, block.box.minY);
-    EXPECT_EQ(e.maxY, block.box.maxY);
+    EXPECT_EQ(ExtentOf(all),
+              (Extent{block.box.minX, block.box.maxX, block.box.minY, block.box.maxY}));
     for (const MeshTriangle& t : all) {
       for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == block.zBack || c.z == zFront);
       const int64_t ux = t.corners[1].x - t.corners[0].x, uy = t.corners[1].y - t.corners[0].y,
@@ -221,18 +216,8 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
       EXPECT_TRUE(uy * vz - uz * vy != 0 || uz * vx - ux * vz != 0 || ux * vy - uy * vx != 0)
           << "degenerate triangle";
     }
-    for (size_t i = 0; i < m.walls.size(); i += 2) {
-      EXPECT_EQ(m.walls[i].normal, m.walls[i + 1].normal);
-      EXPECT_EQ(m.walls[i].normal.z, 0);
-      EXPECT_EQ(m.walls[i].normal,
-                NormalRule(m.walls[i].corners[0], m.walls[i].corners[1], m.walls[i].corners[2]));
-    }
-    for (size_t i = 0; i < caps; ++i) {
-      const MeshTriangle &back = m.backCap[i], &front = m.frontCap[i];
-      EXPECT_EQ(back.normal, (Vec3Tenths{0, 0, -10}));
-      EXPECT_EQ(front.normal, (Vec3Tenths{0, 0, 10}));
-      EXPECT_EQ(front.corners, MirroredCorners(back, zFront)) << i;
-    }
+    ExpectWallPairs(m.walls);
+    ExpectFrontMirrorsBack(m, zFront);
     // The list opens on the first edge of the first outline.
     const PointTenths first = block.groups[0].outline[0];
     EXPECT_EQ(all[0].corners[0], (Vec3Tenths{first.x, first.y, block.zBack}));
@@ -284,7 +269,7 @@ std::vector<CapTriangle> CutRetestingEveryEntry(const ExtrusionPiece& piece) {
     if (Cross(p, c, q) <= 0) return false;
     for (const RingEntry& other : ring) {
       if (other.at == p || other.at == c || other.at == q) continue;
-      if (InTriangle(other.at, p, c, q, true)) return false;
+      if (InTriangleOrOnEdge(other.at, p, c, q)) return false;
     }
     return true;
   };
@@ -355,13 +340,7 @@ TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
     ExpectNormal(NormalAfterCalling(names[i]), kFrontNormal);
   }
 
-  // The show's projection in an 800 x 600 window: 45 degrees high, near 1, far 900.
-  glViewport(0, 0, 800, 600);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  const double top = std::tan(22.5 * M_PI / 180.0);
-  glFrustum(-top * 4.0 / 3.0, top * 4.0 / 3.0, -top, top, 1.0, 900.0);
-  glMatrixMode(GL_MODELVIEW);
+  UseShowView();
   glDisable(GL_LIGHTING);
   glEnable(GL_DEPTH_TEST);
   auto litPixels = [&](float groupX) {

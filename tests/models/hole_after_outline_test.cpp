@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh_checks.h"
 #include "models/cap_ring.h"
 #include "models/extrusion.h"
 
@@ -13,11 +14,6 @@ namespace {
 // Front-cap writing (before, ear, after); CutCap hands back (before, after, ear).
 using FrontTriangle = std::array<PointTenths, 3>;
 FrontTriangle Front(const CapTriangle& t) { return {t[0], t[2], t[1]}; }
-
-int64_t TwiceArea(const FrontTriangle& t) {
-  return static_cast<int64_t>(t[1].x - t[0].x) * (t[2].y - t[0].y) -
-         static_cast<int64_t>(t[1].y - t[0].y) * (t[2].x - t[0].x);
-}
 
 std::vector<PointTenths> RingPoints(const ExtrusionPiece& piece) {
   Ring ring;
@@ -121,13 +117,11 @@ TEST(HoleAfterOutline, CapsCoverTheOutlineLessItsHolesInSharpestFirstOrder) {
     SCOPED_TRACE(c.name);
     const CapCut cut = CutCap(c.piece, kGreetingsRules);
     ASSERT_EQ(cut.error, "");
-    size_t points = c.piece.outline.size();
-    for (const OutlineLoop& hole : c.piece.holes) points += hole.size();
-    EXPECT_EQ(cut.triangles.size(), points - 2 + 2 * c.piece.holes.size());
+    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(c.piece));
     int64_t sum = 0;
     for (const CapTriangle& t : cut.triangles) {
-      EXPECT_GT(TwiceArea(Front(t)), 0);
-      sum += TwiceArea(Front(t));
+      EXPECT_GT(TwiceBackCapArea(t), 0);
+      sum += TwiceBackCapArea(t);
     }
     EXPECT_EQ(sum, c.twiceArea);
     for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(Front(cut.triangles[i]), c.first[i]);

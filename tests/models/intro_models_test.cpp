@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "gl_mesh_checks.h"
 #include "mesh_checks.h"
 #include "models/glyph_models.h"
@@ -29,29 +27,14 @@ TEST(IntroCore, LayoutCountsAndExtents) {
     const OutlineLoop& outline = pieces[g].outline;
     EXPECT_EQ(outline.size(), glyphs[g].points);
     EXPECT_EQ(pieces[g].holes.size(), g == 3 ? 1u : 0u);
-    Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-    for (const PointTenths& p : outline) {
-      e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
-      e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
-    }
-    EXPECT_EQ(e.minX, glyphs[g].extent.minX);
-    EXPECT_EQ(e.maxX, glyphs[g].extent.maxX);
-    EXPECT_EQ(e.minY, glyphs[g].extent.minY);
-    EXPECT_EQ(e.maxY, glyphs[g].extent.maxY);
+    EXPECT_EQ(ExtentOf(outline), glyphs[g].extent);
     const CapCut cut = CutCap(pieces[g], kScrollerRules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
     EXPECT_EQ(cut.triangles.size(), glyphs[g].capTriangles);
   }
   const OutlineLoop& hole = pieces[3].holes[0];
   ASSERT_EQ(hole.size(), 16u);
-  const auto [minX, maxX] =
-      std::minmax_element(hole.begin(), hole.end(), [](auto& a, auto& b) { return a.x < b.x; });
-  const auto [minY, maxY] =
-      std::minmax_element(hole.begin(), hole.end(), [](auto& a, auto& b) { return a.y < b.y; });
-  EXPECT_EQ(minX->x, 143);
-  EXPECT_EQ(maxX->x, 241);
-  EXPECT_EQ(minY->y, 222);
-  EXPECT_EQ(maxY->y, 343);
+  EXPECT_EQ(ExtentOf(hole), (Extent{143, 241, 222, 343}));
 }
 
 TEST(IntroCore, BlocksFollowTheExtrudedLayout) {
@@ -64,11 +47,7 @@ TEST(IntroCore, BlocksFollowTheExtrudedLayout) {
   EXPECT_EQ(all.size(), 1752u);
   EXPECT_EQ(DistinctPositions(all), 884u);
   EXPECT_TRUE(IsClosed(all));
-  const Extent e = ExtentOf(all);
-  EXPECT_EQ(e.minX, -847);
-  EXPECT_EQ(e.maxX, 776);
-  EXPECT_EQ(e.minY, 97);
-  EXPECT_EQ(e.maxY, 483);
+  EXPECT_EQ(ExtentOf(all), (Extent{-847, 776, 97, 483}));
   for (const MeshTriangle& t : all) {
     for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -49 || c.z == 79);
   }
@@ -115,12 +94,7 @@ TEST(IntroCornerBars, TellingRowsCountsAndExtents) {
     // Eight ring points at four joints: the middle rail never reaches the middle level.
     EXPECT_EQ(DistinctPositions(mesh), 32u);
     EXPECT_TRUE(IsClosed(mesh));
-    const Extent e = ExtentOf(mesh);
-    const Extent& want = extents[bar - 1];
-    EXPECT_EQ(e.minX, want.minX);
-    EXPECT_EQ(e.maxX, want.maxX);
-    EXPECT_EQ(e.minY, want.minY);
-    EXPECT_EQ(e.maxY, want.maxY);
+    EXPECT_EQ(ExtentOf(mesh), extents[bar - 1]);
     for (size_t i = 48; i < 54; ++i) EXPECT_EQ(mesh[i].normal, startNormals[bar - 1]);
     for (size_t i = 54; i < 60; ++i) EXPECT_EQ(mesh[i].normal, endNormals[bar - 1]);
   }

@@ -1,13 +1,20 @@
 // Properties every closed mesh of the show must have, shared by the model tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <set>
 #include <tuple>
 #include <utility>
 
+#include "models/extrusion.h"
 #include "models/mesh_types.h"
+#include "models/normal_rule.h"
+#include "models/planar_geometry.h"
 
 inline std::tuple<int, int, int> Key(const Vec3Tenths& p) { return {p.x, p.y, p.z}; }
 
@@ -48,17 +55,78 @@ inline std::array<Vec3Tenths, 3> MirroredCorners(const MeshTriangle& back, int32
   return {{{c[0].x, c[0].y, zFront}, {c[2].x, c[2].y, zFront}, {c[1].x, c[1].y, zFront}}};
 }
 
+// Wall triangles come in pairs, two to a loop edge; the second reuses the first's normal,
+// which lies flat (z = 0) and is the normal rule's for the corners of either triangle.
+inline void ExpectWallPairs(const TriangleMesh& walls) {
+  for (size_t i = 0; i < walls.size(); i += 2) {
+    const MeshTriangle &first = walls[i], &second = walls[i + 1];
+    EXPECT_EQ(second.normal, first.normal) << "wall triangle " << i;
+    EXPECT_EQ(first.normal.z, 0) << "wall triangle " << i;
+    EXPECT_EQ(first.normal, NormalRule(first.corners[0], first.corners[1], first.corners[2]))
+        << "wall triangle " << i;
+    EXPECT_EQ(first.normal, NormalRule(second.corners[0], second.corners[1], second.corners[2]))
+        << "wall triangle " << i;
+  }
+}
+
+// Each front-cap triangle is its back-cap twin at zFront wound the other way; the back cap
+// faces -z and the front cap +z.
+inline void ExpectFrontMirrorsBack(const ExtrudedMesh& mesh, int32_t zFront) {
+  ASSERT_EQ(mesh.frontCap.size(), mesh.backCap.size());
+  for (size_t i = 0; i < mesh.backCap.size(); ++i) {
+    EXPECT_EQ(mesh.backCap[i].normal, (Vec3Tenths{0, 0, -10})) << "cap triangle " << i;
+    EXPECT_EQ(mesh.frontCap[i].normal, (Vec3Tenths{0, 0, 10})) << "cap triangle " << i;
+    EXPECT_EQ(mesh.frontCap[i].corners, MirroredCorners(mesh.backCap[i], zFront))
+        << "cap triangle " << i;
+  }
+}
+
+// A piece of n points with h holes, bridged into one loop of n + 2h points, is cut into that
+// many triangles less two.
+inline size_t CapTriangleCount(const ExtrusionPiece& piece) {
+  size_t points = piece.outline.size();
+  for (const OutlineLoop& hole : piece.holes) points += hole.size();
+  return points + 2 * piece.holes.size() - 2;
+}
+
+// Twice the area a back-cap triangle covers, positive as back-cap triangles run clockwise seen
+// from +z.
+inline int64_t TwiceBackCapArea(const CapTriangle& t) { return -Cross(t[0], t[1], t[2]); }
+inline int64_t TwiceBackCapArea(const MeshTriangle& t) {
+  const auto& [p, q, r] = t.corners;
+  return TwiceBackCapArea(CapTriangle{{{p.x, p.y}, {q.x, q.y}, {r.x, r.y}}});
+}
+
+// The smallest box holding some points; it starts empty, holding none.
 struct Extent {
-  int minX, maxX, minY, maxY;
+  int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+
+  void Include(int x, int y) {
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  void Include(const OutlineLoop& loop) {
+    for (const PointTenths& p : loop) Include(p.x, p.y);
+  }
+  bool operator==(const Extent& o) const {
+    return minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
+  }
 };
 
+inline void PrintTo(const Extent& e, std::ostream* os) {
+  *os << "x " << e.minX << " to " << e.maxX << ", y " << e.minY << " to " << e.maxY;
+}
+
+inline Extent ExtentOf(const OutlineLoop& loop) {
+  Extent e;
+  e.Include(loop);
+  return e;
+}
+
 inline Extent ExtentOf(const TriangleMesh& mesh) {
-  Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+  Extent e;
   for (const MeshTriangle& t : mesh) {
-    for (const Vec3Tenths& c : t.corners) {
-      e.minX = std::min(e.minX, c.x), e.maxX = std::max(e.maxX, c.x);
-      e.minY = std::min(e.minY, c.y), e.maxY = std::max(e.maxY, c.y);
-    }
+    for (const Vec3Tenths& c : t.corners) e.Include(c.x, c.y);
   }
   return e;
 }

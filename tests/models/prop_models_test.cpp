@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,40 +15,14 @@
 
 namespace {
 
-// Builds the model lists in set-up order on one fresh context for the whole suite.
-class PropModelsGl : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    context_ = new GlTestContext();
-    if (!context_->ok()) return;
-    BuildPrimitiveModels();
-    BuildGlyphModels();
-    BuildIntroModels();
-    glClearColor(0.25f, 0.5f, 0.75f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SetProbeNormal();
-    glTexCoord2f(0.375f, 0.625f);
-    pixelsBefore_ = context_->readPixels();
-    BuildPropModels();
-    pixelsAfter_ = context_->readPixels();
-    normalAfterBuild_ = CurrentNormal();
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoordAfterBuild_.data());
-  }
-  static void TearDownTestSuite() { delete context_; }
-  void SetUp() override {
-    if (!context_->ok()) GTEST_SKIP() << "no OpenGL context on $DISPLAY";
-  }
+void BuildListsBeforeProps() {
+  BuildPrimitiveModels();
+  BuildGlyphModels();
+  BuildIntroModels();
+}
 
-  static GlTestContext* context_;
-  static std::vector<unsigned char> pixelsBefore_, pixelsAfter_;
-  static GlVec3 normalAfterBuild_;
-  static std::array<float, 4> texCoordAfterBuild_;
-};
-
-GlTestContext* PropModelsGl::context_ = nullptr;
-std::vector<unsigned char> PropModelsGl::pixelsBefore_, PropModelsGl::pixelsAfter_;
-GlVec3 PropModelsGl::normalAfterBuild_;
-std::array<float, 4> PropModelsGl::texCoordAfterBuild_;
+// The model lists built in set-up order on one fresh context for the whole suite.
+class PropModelsGl : public ListsBuiltOnce<BuildPropModels, BuildListsBeforeProps> {};
 
 struct PropList {
   const char* name;
@@ -70,10 +43,7 @@ TEST_F(PropModelsGl, ListsFollowTheIntroListsAndBuildingDrawsNothing) {
   EXPECT_EQ(listPropSphere, listPropRoom + 1);
   EXPECT_EQ(listPropRing1, listPropSphere + 1);
   EXPECT_EQ(listPropRing2, listPropRing1 + 1);
-  EXPECT_EQ(pixelsBefore_, pixelsAfter_);
-  ExpectNormal(normalAfterBuild_, kProbeNormal);
-  EXPECT_EQ(texCoordAfterBuild_[0], 0.375f);
-  EXPECT_EQ(texCoordAfterBuild_[1], 0.625f);
+  ExpectBuildingLeftNoTrace();
 }
 
 TEST_F(PropModelsGl, ListsReplayTheirMeshesCornerByCorner) {
@@ -88,14 +58,10 @@ TEST_F(PropModelsGl, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
   for (const PropList& list : PropLists()) {
     SCOPED_TRACE(list.name);
     const TexturedPrimitive& last = list.mesh.back();
-    glTexCoord2f(0.7f, 0.7f);
-    ExpectNormal(NormalAfterCalling(*list.id),
-                 (GlVec3{TenthsToFloat(last.normal.x), TenthsToFloat(last.normal.y),
-                         TenthsToFloat(last.normal.z)}));
-    GLfloat texCoord[4];
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoord);
-    EXPECT_EQ(texCoord[0], TenthsToFloat(last.corners[2].u));
-    EXPECT_EQ(texCoord[1], TenthsToFloat(last.corners[2].v));
+    ExpectCallingLeaves(
+        *list.id,
+        {TenthsToFloat(last.normal.x), TenthsToFloat(last.normal.y), TenthsToFloat(last.normal.z)},
+        TenthsToFloat(last.corners[2].u), TenthsToFloat(last.corners[2].v));
   }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
+#include <iterator>
 
 #include "mesh_checks.h"
 #include "models/glyph_models.h"
@@ -76,24 +75,18 @@ TEST(ScrollLine1, LayoutTable) {
   for (size_t i = 0; i < kCharacters; ++i) {
     const LayoutRow& row = kLayout[i];
     SCOPED_TRACE("character " + std::to_string(i + 1) + " '" + row.character + "'");
-    Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+    Extent e;
     size_t points = 0, cap = 0;
     for (size_t k = 0; k < layout.characterPieces[i]; ++k, ++piece) {
       const ExtrusionPiece& p = layout.pieces[piece];
-      for (const PointTenths& v : p.outline) {
-        e.minX = std::min(e.minX, v.x), e.maxX = std::max(e.maxX, v.x);
-        e.minY = std::min(e.minY, v.y), e.maxY = std::max(e.maxY, v.y);
-      }
+      e.Include(p.outline);
       points += p.outline.size();
       for (const OutlineLoop& hole : p.holes) points += hole.size();
       loops += 1 + p.holes.size();
       cap += p.storedCap.size();
     }
     vertices += points;
-    EXPECT_EQ(e.minX, row.left);
-    EXPECT_EQ(e.maxX, row.right);
-    EXPECT_EQ(e.minY, row.bottom);
-    EXPECT_EQ(e.maxY, row.top);
+    EXPECT_EQ(e, (Extent{row.left, row.right, row.bottom, row.top}));
     EXPECT_EQ(2 * points, row.walls);
     EXPECT_EQ(cap, row.cap);
   }
@@ -119,11 +112,7 @@ TEST(ScrollLine1, BlocksFirstAndLastTriangles) {
   EXPECT_EQ(last.corners[1], (Vec3Tenths{23670, -179, 150}));
   EXPECT_EQ(last.corners[2], (Vec3Tenths{23507, -100, 150}));
 
-  const Extent e = ExtentOf(all);
-  EXPECT_EQ(e.minX, 150);
-  EXPECT_EQ(e.maxX, 23850);
-  EXPECT_EQ(e.minY, -415);
-  EXPECT_EQ(e.maxY, 373);
+  EXPECT_EQ(ExtentOf(all), (Extent{150, 23850, -415, 373}));
   for (const MeshTriangle& t : all) {
     EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2]));
     for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -150 || c.z == 150);
@@ -131,15 +120,7 @@ TEST(ScrollLine1, BlocksFirstAndLastTriangles) {
   EXPECT_TRUE(IsClosed(all));
 }
 
-TEST(ScrollLine1, FrontCapMirrorsBackCap) {
-  const ExtrudedMesh& line = Line();
-  ASSERT_EQ(line.frontCap.size(), line.backCap.size());
-  for (size_t i = 0; i < line.backCap.size(); ++i) {
-    EXPECT_EQ(line.backCap[i].normal, (Vec3Tenths{0, 0, -10}));
-    EXPECT_EQ(line.frontCap[i].normal, (Vec3Tenths{0, 0, 10}));
-    EXPECT_EQ(line.frontCap[i].corners, MirroredCorners(line.backCap[i], 150)) << i;
-  }
-}
+TEST(ScrollLine1, FrontCapMirrorsBackCap) { ExpectFrontMirrorsBack(Line(), 150); }
 
 TEST(ScrollLine1, CommaRows) {
   const ExtrudedMesh& line = Line();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "mesh_checks.h"
 #include "models/decagonal_face.h"
 #include "models/normal_rule.h"
@@ -15,15 +13,6 @@ namespace {
 // title and its word space take 675.0, the whole line 2707.0.
 constexpr int32_t kMiddleRunStart = 6750 - 13535;
 constexpr size_t kTitleGlyphs = 8, kMiddleRunGlyphs = 21, kLineGlyphs = 34;
-
-Extent ExtentOfLoop(const OutlineLoop& loop) {
-  Extent e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-  for (const PointTenths& p : loop) {
-    e.minX = std::min(e.minX, p.x), e.maxX = std::max(e.maxX, p.x);
-    e.minY = std::min(e.minY, p.y), e.maxY = std::max(e.maxY, p.y);
-  }
-  return e;
-}
 
 const DecagonalGlyph& Glyph(char letter) {
   for (const DecagonalGlyph& g : DecagonalGlyphs()) {
@@ -70,7 +59,7 @@ TEST(ScrollLine2, MiddleRunAsLaidOut) {
     const Row& row = rows[i];
     SCOPED_TRACE("middle run glyph " + std::to_string(i + 1) + " '" + row.glyph + "'");
     const ExtrusionPiece& piece = layout.pieces[kTitleGlyphs + i];
-    const Extent e = ExtentOfLoop(piece.outline);
+    const Extent e = ExtentOf(piece.outline);
     EXPECT_EQ(e.minX - kMiddleRunStart, row.inkLeft);
     EXPECT_EQ(e.maxX - kMiddleRunStart, row.inkRight);
     EXPECT_EQ(e.minY, row.inkBottom);
@@ -117,11 +106,7 @@ TEST(ScrollLine2, CentredWithItsHeights) {
   const ExtrusionResult line = ScrollText2Mesh();
   ASSERT_TRUE(line.ok()) << line.error;
   const TriangleMesh all = line.mesh.Sequence();
-  const Extent e = ExtentOf(all);
-  EXPECT_EQ(e.minX, -13535);
-  EXPECT_EQ(e.maxX, 13535);
-  EXPECT_EQ(e.minY, -36);
-  EXPECT_EQ(e.maxY, 729);
+  EXPECT_EQ(ExtentOf(all), (Extent{-13535, 13535, -36, 729}));
   EXPECT_TRUE(IsClosed(all));
   for (const MeshTriangle& t : all) {
     EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2]));
@@ -143,7 +128,7 @@ TEST(ScrollLine2, CountersFirstThenOutlinesThenCaps) {
   for (const ExtrusionPiece& piece : layout.pieces) {
     wallLoops.push_back(&piece.outline);
     vertices += piece.outline.size() + (piece.holes.empty() ? 0 : piece.holes[0].size());
-    cap += piece.outline.size() - 2 + (piece.holes.empty() ? 0 : piece.holes[0].size() + 2);
+    cap += CapTriangleCount(piece);
   }
   EXPECT_EQ(line.mesh.walls.size(), 2 * vertices);
   EXPECT_EQ(line.mesh.backCap.size(), cap);
@@ -169,7 +154,7 @@ TEST(ScrollLine2, RingLettersKeepTheirCountersOpen) {
   for (const ExtrusionPiece& piece : layout.pieces) {
     if (piece.holes.empty()) continue;
     // (30.65, 27.0) in the glyph's own frame, doubled to stay on whole numbers.
-    const int32_t originX = ExtentOfLoop(piece.outline).minX;
+    const int32_t originX = ExtentOf(piece.outline).minX;
     const PointTenths centre2{2 * originX + 613, 540};
     const CapCut cut = CutCap(piece, kScrollLine2Rules);
     ASSERT_TRUE(cut.error.empty()) << cut.error;
@@ -177,7 +162,7 @@ TEST(ScrollLine2, RingLettersKeepTheirCountersOpen) {
       const PointTenths a{2 * t[0].x, 2 * t[0].y}, b{2 * t[1].x, 2 * t[1].y},
           c{2 * t[2].x, 2 * t[2].y};
       // Back-cap triangles run clockwise.
-      EXPECT_FALSE(InTriangle(centre2, a, c, b, true)) << "glyph at " << originX;
+      EXPECT_FALSE(InTriangleOrOnEdge(centre2, a, c, b)) << "glyph at " << originX;
     }
   }
 }
@@ -194,15 +179,15 @@ TEST(DecagonalFace, OurLettersDrawnInTheFacesMeasures) {
     if (own.ring) {
       EXPECT_FALSE(LoopsTouch(g.outline, g.counter));
     }
-    const Extent e = ExtentOfLoop(g.outline);
+    const Extent e = ExtentOf(g.outline);
     EXPECT_EQ(e.minX, 0);
     EXPECT_GE(e.maxX, 599);
     EXPECT_LE(e.maxX, 615);
     EXPECT_GE(e.minY, -36);
     EXPECT_LE(e.maxY, 571);
   }
-  EXPECT_EQ(ExtentOfLoop(Glyph('x').outline).maxX, 613);
-  EXPECT_EQ(ExtentOfLoop(Glyph('p').outline).minY, -36);
+  EXPECT_EQ(ExtentOf(Glyph('x').outline).maxX, 613);
+  EXPECT_EQ(ExtentOf(Glyph('p').outline).minY, -36);
 }
 
 TEST(DecagonalFace, EveryLoopSimpleAndWound) {

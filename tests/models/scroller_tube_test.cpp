@@ -21,11 +21,7 @@ TEST(ScrollTube, ClosedWithItsExtents) {
   const TriangleMesh& tube = Tube();
   ASSERT_EQ(tube.size(), 690u);
   EXPECT_TRUE(IsClosed(tube));
-  const Extent e = ExtentOf(tube);
-  EXPECT_EQ(e.minX, -420);
-  EXPECT_EQ(e.maxX, 24580);
-  EXPECT_EQ(e.minY, -591);
-  EXPECT_EQ(e.maxY, 591);
+  EXPECT_EQ(ExtentOf(tube), (Extent{-420, 24580, -591, 591}));
   int minZ = 0, maxZ = 0;
   for (const MeshTriangle& t : tube) {
     for (const Vec3Tenths& c : t.corners) minZ = std::min(minZ, c.z), maxZ = std::max(maxZ, c.z);

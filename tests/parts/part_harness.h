@@ -53,14 +53,8 @@ class PartHarness {
       ADD_FAILURE() << "no OpenGL context on $DISPLAY";
       return;
     }
-    // Eye coordinates map one to one onto window coordinates, offset by the half extent,
-    // so nothing a part draws is clipped away.
-    glViewport(0, 0, 2 * kHalfExtent, 2 * kHalfExtent);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    // So that nothing a part draws is clipped away.
+    LoadFeedbackView();
     for (size_t i = 0; i < markers_.size(); ++i) {
       *markers_[i].second = static_cast<int>(glGenLists(1));
       glNewList(static_cast<GLuint>(*markers_[i].second), GL_COMPILE);
@@ -91,19 +85,6 @@ class PartHarness {
   }
 
  private:
-  static constexpr int kHalfExtent = 4096;
-  static constexpr int kVertexFloats = 11;
-
-  FeedbackVertex Vertex(const GLfloat* f) {
-    FeedbackVertex v;
-    v.x = f[0] - kHalfExtent;
-    v.y = f[1] - kHalfExtent;
-    v.z = -(f[2] * 2 - 1) * kHalfExtent;
-    v.r = f[3], v.g = f[4], v.b = f[5], v.a = f[6];
-    v.s = f[7], v.t = f[8], v.p = f[9], v.q = f[10];
-    return v;
-  }
-
   void Parse(const GLfloat* buffer, GLint used, DrawnFrame& frame) {
     for (GLint at = 0; at < used;) {
       const GLint token = static_cast<GLint>(buffer[at++]);
@@ -111,8 +92,8 @@ class PartHarness {
         frame.calls.push_back({markers_[static_cast<size_t>(buffer[at++])].first, 0, 0, 0, {}});
       } else if (token == GL_POINT_TOKEN) {
         // The marker's point: the colour in effect when the list was called.
-        const FeedbackVertex v = Vertex(&buffer[at]);
-        at += kVertexFloats;
+        const FeedbackVertex v = DecodeFeedbackVertex(&buffer[at]);
+        at += kFeedbackVertexFloats;
         ListCall& call = frame.calls.back();
         call.r = static_cast<int>(std::lround(v.r * 255));
         call.g = static_cast<int>(std::lround(v.g * 255));
@@ -120,8 +101,8 @@ class PartHarness {
       } else if (token == GL_POLYGON_TOKEN) {
         const int corners = static_cast<int>(buffer[at++]);
         std::vector<FeedbackVertex> polygon;
-        for (int i = 0; i < corners; ++i, at += kVertexFloats)
-          polygon.push_back(Vertex(&buffer[at]));
+        for (int i = 0; i < corners; ++i, at += kFeedbackVertexFloats)
+          polygon.push_back(DecodeFeedbackVertex(&buffer[at]));
         if (frame.calls.empty()) {
           ADD_FAILURE() << "geometry before any list call";
         } else {

@@ -8,11 +8,6 @@
 #include <string>
 #include <thread>
 
-namespace {
-// Feedback replays map model units one to one onto window units within this half-extent.
-constexpr double kFeedbackHalfExtent = 4096.0;
-}  // namespace
-
 GlTestContext::GlTestContext(int width, int height) : width_(width), height_(height) {
   // Many test programs start on the one X server at once; a context that cannot be had at
   // the first try is asked for again before the test is given up on.
@@ -73,23 +68,42 @@ std::vector<unsigned char> GlTestContext::readPixels() const {
   return pixels;
 }
 
-std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list) {
+void LoadFeedbackView() {
+  glViewport(0, 0, 2 * kFeedbackHalfExtent, 2 * kFeedbackHalfExtent);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-kFeedbackHalfExtent, kFeedbackHalfExtent, -kFeedbackHalfExtent, kFeedbackHalfExtent,
+          -kFeedbackHalfExtent, kFeedbackHalfExtent);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+FeedbackVertex DecodeFeedbackVertex(const GLfloat* f) {
+  constexpr double kHalf = kFeedbackHalfExtent;
+  FeedbackVertex v;
+  v.x = static_cast<float>(f[0] - kHalf);
+  v.y = static_cast<float>(f[1] - kHalf);
+  // Depth 0..1 maps back onto -extent..extent; glOrtho flips z.
+  v.z = static_cast<float>(-(f[2] * 2.0 - 1.0) * kHalf);
+  v.r = f[3], v.g = f[4], v.b = f[5], v.a = f[6];
+  v.s = f[7], v.t = f[8], v.p = f[9], v.q = f[10];
+  return v;
+}
+
+std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list,
+                                                              const std::function<void()>& setUp) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-kFeedbackHalfExtent, kFeedbackHalfExtent, -kFeedbackHalfExtent, kFeedbackHalfExtent,
-          -kFeedbackHalfExtent, kFeedbackHalfExtent);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  glLoadIdentity();
-  glViewport(0, 0, 2 * static_cast<GLsizei>(kFeedbackHalfExtent),
-             2 * static_cast<GLsizei>(kFeedbackHalfExtent));
+  LoadFeedbackView();
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  if (setUp) setUp();
 
   std::vector<GLfloat> buffer(1 << 22);
   glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
@@ -106,7 +120,6 @@ std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list) {
 
   std::vector<std::vector<FeedbackVertex>> polygons;
   EXPECT_GE(used, 0) << "feedback buffer overflowed";
-  const int vertexFloats = 3 + 4 + 4;
   for (GLint at = 0; at < used;) {
     GLint token = static_cast<GLint>(buffer[at++]);
     if (token != GL_POLYGON_TOKEN) {
@@ -115,16 +128,8 @@ std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list) {
     }
     int corners = static_cast<int>(buffer[at++]);
     std::vector<FeedbackVertex> polygon;
-    for (int i = 0; i < corners; ++i, at += vertexFloats) {
-      FeedbackVertex v;
-      const GLfloat* f = &buffer[at];
-      v.x = static_cast<float>(f[0] - kFeedbackHalfExtent);
-      v.y = static_cast<float>(f[1] - kFeedbackHalfExtent);
-      // Depth 0..1 maps back onto -extent..extent; glOrtho flips z.
-      v.z = static_cast<float>(-(f[2] * 2.0 - 1.0) * kFeedbackHalfExtent);
-      v.r = f[3], v.g = f[4], v.b = f[5], v.a = f[6];
-      v.s = f[7], v.t = f[8], v.p = f[9], v.q = f[10];
-      polygon.push_back(v);
+    for (int i = 0; i < corners; ++i, at += kFeedbackVertexFloats) {
+      polygon.push_back(DecodeFeedbackVertex(&buffer[at]));
     }
     polygons.push_back(polygon);
   }

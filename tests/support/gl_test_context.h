@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,21 @@ struct FeedbackVertex {
   float s, t, p, q;
 };
 
-// Replays a display list in feedback mode under an identity projection and modelview,
-// with lighting off and no culling, and returns the triangles' vertices (three per
-// triangle, polygons of more corners as reported). Window coordinates are scaled so that
-// one model unit is one window unit.
-std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(GLuint list);
+// The feedback view maps eye coordinates one to one onto window coordinates, offset by this
+// half-extent, so nothing within it is clipped away.
+inline constexpr int kFeedbackHalfExtent = 4096;
+inline constexpr int kFeedbackVertexFloats = 11;  // in GL_3D_COLOR_TEXTURE
+
+// Loads the feedback view: viewport, orthographic projection and an identity modelview.
+void LoadFeedbackView();
+
+// One GL_3D_COLOR_TEXTURE vertex of a feedback buffer filled under the feedback view, back
+// in eye coordinates.
+FeedbackVertex DecodeFeedbackVertex(const GLfloat* floats);
+
+// Replays a display list in feedback mode under the feedback view, with lighting off and no
+// culling, and returns the triangles' vertices (three per triangle, polygons of more corners
+// as reported). `setUp`, when given, runs just before the list to change that state (to
+// light the list, for one). Everything is restored afterwards.
+std::vector<std::vector<FeedbackVertex>> ReplayListInFeedback(
+    GLuint list, const std::function<void()>& setUp = {});

@@ -4,24 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
-#include "gl_test_context.h"
+#include "gl_mesh_checks.h"
 
 namespace {
-
-using Vec3 = std::array<float, 3>;
 
 struct ExpectedCorner {
   float u, v, x, y, z;
 };
 
 struct ExpectedPrimitive {
-  Vec3 normal;
+  GlVec3 normal;
   std::vector<ExpectedCorner> corners;
 };
 
@@ -33,60 +31,38 @@ int Tenths(float value) { return static_cast<int>(std::lround(value * 10.0f)); }
 // sign) feeding red, green and blue, so that each vertex's colour is the positive part of
 // its normal's components along those directions. Returns the first vertex's colour of
 // each polygon.
-std::vector<Vec3> LitReplay(GLuint list, float sign) {
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-4096, 4096, -4096, 4096, -4096, 4096);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_COLOR_MATERIAL);
-  glDisable(GL_NORMALIZE);
-  glEnable(GL_LIGHTING);
-  const GLfloat none[] = {0, 0, 0, 1}, white[] = {1, 1, 1, 1};
-  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
-  for (int axis = 0; axis < 3; ++axis) {
-    const GLenum light = GL_LIGHT0 + axis;
-    GLfloat diffuse[] = {0, 0, 0, 1}, direction[] = {0, 0, 0, 0};
-    diffuse[axis] = 1;
-    direction[axis] = sign;
-    glEnable(light);
-    glLightfv(light, GL_AMBIENT, none);
-    glLightfv(light, GL_SPECULAR, none);
-    glLightfv(light, GL_DIFFUSE, diffuse);
-    glLightfv(light, GL_POSITION, direction);
-  }
-  std::vector<GLfloat> buffer(1 << 20);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  glCallList(list);
-  const GLint used = glRenderMode(GL_RENDER);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
-
-  std::vector<Vec3> colours;
-  for (GLint at = 0; at < used;) {
-    EXPECT_EQ(static_cast<GLint>(buffer[at]), GL_POLYGON_TOKEN);
-    const int corners = static_cast<int>(buffer[at + 1]);
-    colours.push_back({buffer[at + 5], buffer[at + 6], buffer[at + 7]});
-    at += 2 + corners * 7;
-  }
+std::vector<GlVec3> LitReplay(GLuint list, float sign) {
+  const auto polygons = ReplayListInFeedback(list, [sign] {
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_NORMALIZE);
+    glEnable(GL_LIGHTING);
+    const GLfloat none[] = {0, 0, 0, 1}, white[] = {1, 1, 1, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+    for (int axis = 0; axis < 3; ++axis) {
+      const GLenum light = GL_LIGHT0 + axis;
+      GLfloat diffuse[] = {0, 0, 0, 1}, direction[] = {0, 0, 0, 0};
+      diffuse[axis] = 1;
+      direction[axis] = sign;
+      glEnable(light);
+      glLightfv(light, GL_AMBIENT, none);
+      glLightfv(light, GL_SPECULAR, none);
+      glLightfv(light, GL_DIFFUSE, diffuse);
+      glLightfv(light, GL_POSITION, direction);
+    }
+  });
+  std::vector<GlVec3> colours;
+  for (const auto& polygon : polygons)
+    colours.push_back({polygon[0].r, polygon[0].g, polygon[0].b});
   return colours;
 }
 
-std::vector<Vec3> ReplayNormals(GLuint list) {
-  const std::vector<Vec3> positive = LitReplay(list, 1), negative = LitReplay(list, -1);
-  std::vector<Vec3> normals(positive.size());
+std::vector<GlVec3> ReplayNormals(GLuint list) {
+  const std::vector<GlVec3> positive = LitReplay(list, 1), negative = LitReplay(list, -1);
+  std::vector<GlVec3> normals(positive.size());
   for (size_t i = 0; i < positive.size(); ++i) {
     for (int a = 0; a < 3; ++a) normals[i][a] = positive[i][a] - negative[i][a];
   }
@@ -103,47 +79,19 @@ void ExpectCorner(const FeedbackVertex& got, const ExpectedCorner& want, int pri
   EXPECT_NEAR(got.z, want.z, kTolerance);
 }
 
-void ExpectNormal(const Vec3& got, const Vec3& want, int primitive) {
+void ExpectNormalNear(const GlVec3& got, const GlVec3& want, int primitive) {
   SCOPED_TRACE(testing::Message() << "primitive " << primitive);
   for (int a = 0; a < 3; ++a) EXPECT_NEAR(got[a], want[a], kTolerance);
 }
 
-class PrimitiveModels : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    context_ = new GlTestContext();
-    ASSERT_TRUE(context_->ok());
-    glClearColor(0.25f, 0.5f, 0.75f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glNormal3f(0.5f, 0.25f, 0.125f);
-    glTexCoord2f(0.375f, 0.625f);
-    pixelsBefore_ = context_->readPixels();
-    BuildPrimitiveModels();
-    pixelsAfter_ = context_->readPixels();
-    glGetFloatv(GL_CURRENT_NORMAL, normalAfterBuild_.data());
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoordAfterBuild_.data());
-  }
-  static void TearDownTestSuite() { delete context_; }
-
-  static GlTestContext* context_;
-  static std::vector<unsigned char> pixelsBefore_, pixelsAfter_;
-  static Vec3 normalAfterBuild_;
-  static std::array<float, 4> texCoordAfterBuild_;
-};
-
-GlTestContext* PrimitiveModels::context_ = nullptr;
-std::vector<unsigned char> PrimitiveModels::pixelsBefore_, PrimitiveModels::pixelsAfter_;
-Vec3 PrimitiveModels::normalAfterBuild_;
-std::array<float, 4> PrimitiveModels::texCoordAfterBuild_;
+// The first lists set-up builds, on one fresh context for the whole suite.
+class PrimitiveModels : public ListsBuiltOnce<BuildPrimitiveModels> {};
 
 TEST_F(PrimitiveModels, BuildingOnAFreshContextNamesTheListsOneToThreeAndDrawsNothing) {
   EXPECT_EQ(listCube, 1);
   EXPECT_EQ(listBackdrop, 2);
   EXPECT_EQ(listBall, 3);
-  EXPECT_EQ(pixelsBefore_, pixelsAfter_);
-  EXPECT_EQ(normalAfterBuild_, (Vec3{0.5f, 0.25f, 0.125f}));
-  EXPECT_EQ(texCoordAfterBuild_[0], 0.375f);
-  EXPECT_EQ(texCoordAfterBuild_[1], 0.625f);
+  ExpectBuildingLeftNoTrace();
 }
 
 TEST_F(PrimitiveModels, CubeHoldsTheTwelveTrianglesInStoredOrder) {
@@ -167,7 +115,7 @@ TEST_F(PrimitiveModels, CubeHoldsTheTwelveTrianglesInStoredOrder) {
   ASSERT_EQ(normals.size(), cube.size());
   for (size_t p = 0; p < cube.size(); ++p) {
     ASSERT_EQ(triangles[p].size(), 3u);
-    ExpectNormal(normals[p], cube[p].normal, p + 1);
+    ExpectNormalNear(normals[p], cube[p].normal, p + 1);
     for (int c = 0; c < 3; ++c) ExpectCorner(triangles[p][c], cube[p].corners[c], p + 1, c + 1);
   }
 }
@@ -185,13 +133,13 @@ TEST_F(PrimitiveModels, BackdropHoldsTwoQuadsBackToBack) {
     for (const FeedbackVertex& v : polygon) got.push_back({v.s, v.t, v.x, v.y, v.z});
   }
   const std::vector<ExpectedCorner> quads[2] = {{f1, f2, f3, f4}, {b1, b2, b3, b4}};
-  const Vec3 quadNormals[2] = {{0, 0, 1}, {0, 0, -1}};
+  const GlVec3 quadNormals[2] = {{0, 0, 1}, {0, 0, -1}};
   ASSERT_EQ(polygons.size(), normals.size());
   ASSERT_EQ(polygons.size() % 2, 0u);
   const size_t perQuad = polygons.size() / 2;
   for (size_t p = 0; p < polygons.size(); ++p) {
     const size_t quad = p / perQuad;
-    ExpectNormal(normals[p], quadNormals[quad], static_cast<int>(p) + 1);
+    ExpectNormalNear(normals[p], quadNormals[quad], static_cast<int>(p) + 1);
     for (size_t c = 0; c < polygons[p].size(); ++c) {
       const FeedbackVertex& v = polygons[p][c];
       bool found = false;
@@ -235,7 +183,7 @@ TEST_F(PrimitiveModels, BallMatchesItsTellingRowsAndGrid) {
   ASSERT_EQ(normals.size(), 960u);
   for (const Row& row : rows) {
     const size_t p = row.triangle - 1;
-    ExpectNormal(normals[p], row.want.normal, row.triangle);
+    ExpectNormalNear(normals[p], row.want.normal, row.triangle);
     for (int c = 0; c < 3; ++c)
       ExpectCorner(triangles[p][c], row.want.corners[c], row.triangle, c + 1);
   }
@@ -276,7 +224,7 @@ TEST_F(PrimitiveModels, WindingAgreesWithTheNormalEverywhere) {
       const float e2[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
       const float cross[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
                               e1[0] * e2[1] - e1[1] * e2[0]};
-      const Vec3& n = normals[p];
+      const GlVec3& n = normals[p];
       EXPECT_GT(cross[0] * n[0] + cross[1] * n[1] + cross[2] * n[2], 0.0f)
           << "list " << list << " primitive " << p;
     }
@@ -286,7 +234,7 @@ TEST_F(PrimitiveModels, WindingAgreesWithTheNormalEverywhere) {
 TEST_F(PrimitiveModels, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
   struct Case {
     int* list;
-    Vec3 normal;
+    GlVec3 normal;
     float s, t;
   };
   const Case cases[] = {
@@ -295,16 +243,8 @@ TEST_F(PrimitiveModels, CallingAListLeavesItsLastNormalAndTextureCoordinate) {
       {&listBall, {0, 1, 0.1f}, 1, 0.1f},
   };
   for (const Case& c : cases) {
-    glNormal3f(0.3f, 0.3f, 0.3f);
-    glTexCoord2f(0.7f, 0.7f);
-    glCallList(*c.list);
-    Vec3 normal;
-    GLfloat texCoord[4];
-    glGetFloatv(GL_CURRENT_NORMAL, normal.data());
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texCoord);
-    EXPECT_EQ(normal, c.normal) << "list " << *c.list;
-    EXPECT_EQ(texCoord[0], c.s) << "list " << *c.list;
-    EXPECT_EQ(texCoord[1], c.t) << "list " << *c.list;
+    SCOPED_TRACE("list " + std::to_string(*c.list));
+    ExpectCallingLeaves(*c.list, c.normal, c.s, c.t);
   }
 }
 
