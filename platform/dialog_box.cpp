@@ -11,6 +11,7 @@
 #include "platform/resource_types.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
+#include "platform/x_window.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
 
   // A dialog's position counts from its owner's client area, or from the screen's corner.
   int originX = 0, originY = 0;
-  if (IsLiveWindow(owner)) {
-    originX = owner->x;
-    originY = owner->y;
-  }
+  if (IsLiveWindow(owner)) ClientOriginOnScreen(owner, &originX, &originY);
   HWND dialog = CreateDialogRecord(dialogTemplate->caption, dialogTemplate->style,
                                    originX + DialogUnitsAcross(dialogTemplate->x),
                                    originY + DialogUnitsDown(dialogTemplate->y),

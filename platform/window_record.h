@@ -22,7 +22,9 @@ struct PlatformWindow {
   std::string className;
   std::string title;
   DWORD style = 0;
-  int x = 0, y = 0;  // screen position of the client area
+  // The asked screen position: of the client area for a window without a frame, of the frame's
+  // outer corner for a framed top-level window under a window manager.
+  int x = 0, y = 0;
   int clientWidth = 0, clientHeight = 0;
   HWND owner = nullptr;  // owner of a top-level window or dialog, parent of a control
   int controlId = 0;
@@ -48,8 +50,8 @@ struct PlatformWindow {
   INT_PTR dialogResult = 0;
 };
 
-// A new record of the given kind with its name, style, owner and client area (x and y are
-// the client area's position); not registered yet.
+// A new record of the given kind with its name, style, owner, asked position and client size;
+// not registered yet.
 HWND NewWindowRecord(PlatformWindow::Kind kind, WNDPROC procedure, const char* className,
                      const char* title, DWORD style, HWND owner, int x, int y, int width,
                      int height);

@@ -53,7 +53,10 @@ void SetClassHint(HWND window) {
   XSetClassHint(PlatformDisplay(), window->xWindow, &hint);
 }
 
-// The window manager places the frame so that the client area lands where it was asked.
+// A framed window's position is where the outer corner of its frame goes, as on the system the
+// show was made for, so that a window asked at (0, 0) keeps its title bar and close box on the
+// screen; the window manager then puts the client area inside the frame (NorthWestGravity, the
+// ICCCM default). A pop-up has no frame: its client area lands exactly where it was asked.
 void SetPlacementHints(HWND window) {
   XSizeHints* hints = XAllocSizeHints();
   hints->flags = USPosition | USSize | PPosition | PSize | PWinGravity;
@@ -61,7 +64,7 @@ void SetPlacementHints(HWND window) {
   hints->y = window->y;
   hints->width = window->clientWidth;
   hints->height = window->clientHeight;
-  hints->win_gravity = StaticGravity;
+  hints->win_gravity = (window->style & WS_POPUP) ? StaticGravity : NorthWestGravity;
   XSetWMNormalHints(PlatformDisplay(), window->xWindow, hints);
   XFree(hints);
 }
@@ -214,6 +217,23 @@ void DestroyXWindow(HWND window) {
 void FocusXWindow(HWND window) {
   if (!window->xWindow || !window->visible) return;
   SetXInputFocus(window->xWindow);
+}
+
+void ClientOriginOnScreen(HWND window, int* x, int* y) {
+  *x = window->x;
+  *y = window->y;
+  ::Window xWindow = XWindowOf(window);
+  if (!xWindow) return;
+  Display* display = PlatformDisplay();
+  int rootX = 0, rootY = 0;
+  ::Window child;
+  if (WithXErrorsTrapped([&] {
+        return XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &rootX,
+                                     &rootY, &child) != 0;
+      })) {
+    *x = rootX;
+    *y = rootY;
+  }
 }
 
 ::Window XWindowOf(HWND window) {

@@ -15,6 +15,9 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual);
 void MapXWindow(HWND window);
 void DestroyXWindow(HWND window);
 void FocusXWindow(HWND window);
+// Where the window's client area lies on the screen: under a window manager, inside the frame
+// that surrounds the asked position; the asked position while the window has no X window.
+void ClientOriginOnScreen(HWND window, int* x, int* y);
 // The X window of a top-level window or of a shown dialog; 0 when it has none yet.
 ::Window XWindowOf(HWND window);
 // Gives an X window of the program the input focus. Under a window manager the window may
