@@ -6,6 +6,7 @@
 #include <FL/x.H>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/dialog_controls.h"
@@ -141,6 +142,24 @@ void ShowDialog(HWND dialog, HWND stackingParent) {
   FocusWindow(dialog);
 }
 
+struct ScreenArea {
+  int left, top, right, bottom;
+};
+
+// The work area FLTK keeps can still be the one from before a display-mode change until the
+// window manager publishes the new one, whereas Xlib's screen size follows the change at once;
+// a centred dialog goes in the middle of what both allow.
+ScreenArea CentringArea() {
+  int x, y, width, height;
+  Fl::screen_work_area(x, y, width, height, 0);
+  Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
+  ScreenArea area{std::max(x, 0), std::max(y, 0), std::min(x + width, WidthOfScreen(screen)),
+                  std::min(y + height, HeightOfScreen(screen))};
+  if (area.right <= area.left || area.bottom <= area.top)
+    area = {0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
+  return area;
+}
+
 void DestroyDialog(HWND dialog) {
   for (HWND control : dialog->controls) DestroyWindow(control);
   DestroyWindow(dialog);
@@ -151,10 +170,9 @@ void DestroyDialog(HWND dialog) {
 HWND CreateDialogRecord(const char* caption, DWORD style, int x, int y, int width, int height,
                         HWND owner, DLGPROC dialogProcedure) {
   if (style & DS_CENTER) {
-    int screenX, screenY, screenWidth, screenHeight;
-    Fl::screen_work_area(screenX, screenY, screenWidth, screenHeight, 0);
-    x = screenX + (screenWidth - width) / 2;
-    y = screenY + (screenHeight - height) / 2;
+    const ScreenArea area = CentringArea();
+    x = area.left + (area.right - area.left - width) / 2;
+    y = area.top + (area.bottom - area.top - height) / 2;
   }
   HWND dialog = NewWindowRecord(PlatformWindow::Kind::Dialog, DefaultDialogProcedure, "#32770",
                                 caption, style, owner, x, y, width, height);

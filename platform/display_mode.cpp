@@ -2,9 +2,12 @@
 // met by any screen depth at least as deep.
 #include <X11/extensions/Xrandr.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
+#include "platform/display_mode_guard.h"
 #include "platform/win32.h"
 #include "platform/x_display.h"
 #include "platform/x_window.h"
@@ -31,21 +34,59 @@ ScreenConfig ScreenInfo(Display* display) {
                       XRRFreeScreenConfigInfo);
 }
 
+// Xlib keeps the screen size it learnt when the connection opened. The server's notices of the
+// change bring it up to date (a mode change can send one for the CRTC, still at the old size,
+// before the one for the new size), so that windows made right after the change are measured
+// against the new size. The last notice then goes back to the queue: FLTK takes its screens and
+// work area from it when it next handles events.
+void FollowScreenChange(Display* display, int eventBase, int width, int height) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  Screen* screen = DefaultScreenOfDisplay(display);
+  XEvent notice;
+  bool noticed = false;
+  for (;;) {
+    while (XCheckTypedEvent(display, eventBase + RRScreenChangeNotify, &notice)) {
+      XRRUpdateConfiguration(&notice);
+      noticed = true;
+    }
+    if ((WidthOfScreen(screen) == width && HeightOfScreen(screen) == height) ||
+        std::chrono::steady_clock::now() > deadline)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    XSync(display, False);
+  }
+  if (noticed) XPutBackEvent(display, &notice);
+}
+
 LONG SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size,
                    Rotation rotation) {
-  Status status =
-      XRRSetScreenConfig(display, config, DefaultRootWindow(display), size, rotation, CurrentTime);
+  int eventBase, errorBase, sizeCount = 0;
+  XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
+  if (size >= sizeCount || !XRRQueryExtension(display, &eventBase, &errorBase))
+    return DISP_CHANGE_FAILED;
+  Window root = DefaultRootWindow(display);
+  XRRSelectInput(display, root, RRScreenChangeNotifyMask);
+  Status status = XRRSetScreenConfig(display, config, root, size, rotation, CurrentTime);
   XSync(display, False);
-  return status == RRSetConfigSuccess ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
+  if (status != RRSetConfigSuccess) return DISP_CHANGE_FAILED;
+  const XRRScreenSize& wanted = sizes[size];
+  const bool sideways = rotation & (RR_Rotate_90 | RR_Rotate_270);
+  FollowScreenChange(display, eventBase, sideways ? wanted.height : wanted.width,
+                     sideways ? wanted.width : wanted.height);
+  return DISP_CHANGE_SUCCESSFUL;
+}
+
+// Sets the saved mode again; used by the program and by its guard, each on its own connection.
+void SetSavedMode(Display* display) {
+  if (ScreenConfig config = ScreenInfo(display))
+    SetScreenSize(display, config.get(), saved.size, saved.rotation);
 }
 
 void RestoreSavedMode() {
   if (!saved.changed) return;
   saved.changed = false;
-  Display* display = PlatformDisplay();
-  if (!display) return;
-  if (ScreenConfig config = ScreenInfo(display))
-    SetScreenSize(display, config.get(), saved.size, saved.rotation);
+  if (Display* display = PlatformDisplay()) SetSavedMode(display);
+  DismissDisplayModeGuard();
 }
 
 LONG ChangeTo(Display* display, const DEVMODEA& mode) {
@@ -66,12 +107,21 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
   SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
   if (wanted < 0) return DISP_CHANGE_BADMODE;
   if (wanted == current) return DISP_CHANGE_SUCCESSFUL;
-  if (!saved.changed) {
+  const bool leavesOwnMode = !saved.changed;
+  if (leavesOwnMode) {
     saved = SavedMode{true, current, rotation};
+    // The show changes the mode before it has a rendering context or music, while it still
+    // runs on one thread.
+    StartDisplayModeGuard(DisplayString(display), SetSavedMode);
     static bool restoreAtExit = (std::atexit(RestoreSavedMode), true);
     (void)restoreAtExit;
   }
-  return SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
+  LONG result = SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
+  if (result != DISP_CHANGE_SUCCESSFUL && leavesOwnMode) {
+    saved.changed = false;
+    DismissDisplayModeGuard();
+  }
+  return result;
 }
 
 }  // namespace

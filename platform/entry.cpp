@@ -1,9 +1,11 @@
 // The start-up of a windowed program: the command-line tail and a show code are handed to
-// WinMain, and its result becomes the process exit code.
+// WinMain, and its result becomes the process exit code. A termination signal ends the program
+// through its windows' close requests instead.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "platform/termination_signals.h"
 #include "platform/win32.h"
 #include "platform/x_display.h"
 
@@ -16,9 +18,7 @@ bool ReportMissingDisplay() {
   const std::string name = XDisplayName(nullptr);
   const std::string tried =
       name.empty() ? "an X display: DISPLAY is not set" : "the X display \"" + name + "\"";
-  std::fprintf(stderr,
-               "morvants: cannot open %s; start the show from a desktop session, or under "
-               "xvfb-run\n",
+  std::fprintf(stderr, "morvants: cannot open %s; start the show from a desktop session\n",
                tried.c_str());
   return true;
 }
@@ -27,6 +27,7 @@ bool ReportMissingDisplay() {
 
 int main(int argc, char** argv) {
   if (ReportMissingDisplay()) return EXIT_FAILURE;
+  CloseWindowsOnTerminationSignals();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,20 @@ std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
   return show.waitForWindow(kDemoTitle);
 }
 
+void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher) {
+  // The full-screen radio button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
+  constexpr int kFullScreenX = (24 + 6) * 3 / 2, kFullScreenY = (77 + 5) * 13 / 8;
+  show.clickAt(launcher, kFullScreenX, kFullScreenY);
+  show.typeKeys(launcher, "Return");
+}
+
+std::optional<WindowInfo> StartFullScreen(ShowProcess& show) {
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  if (!launcher) return std::nullopt;
+  ChooseFullScreen(show, *launcher);
+  return show.waitForWindow(kDemoTitle);
+}
+
 namespace {
 
 // Starts Xvfb on display `number` and waits until it accepts clients. Returns its pid, or 0
@@ -105,8 +120,7 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
   ssize_t got = read(pipeFds[0], ready, sizeof ready - 1);  // written once it accepts clients
   close(pipeFds[0]);
   if (got <= 0) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    StopServerProcess(pid);
     return 0;
   }
   return pid;
@@ -114,33 +128,45 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
 
 }  // namespace
 
+bool XServer::Connect(const std::string& name) {
+  for (int tries = 0; tries < 50 && !display_; ++tries) {
+    display_ = XOpenDisplay(name.c_str());
+    if (!display_) std::this_thread::sleep_for(100ms);
+  }
+  if (!display_) return false;
+  name_ = name;
+  XSetErrorHandler(IgnoreXErrors);
+  return true;
+}
+
+void XServer::Disconnect() {
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+}
+
+void StopServerProcess(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
 // Tests run in parallel, each with its own server: every test program tries display numbers
 // of its own, and moves on when one is taken or its server does not answer.
 XvfbServer::XvfbServer(const ScreenOptions& options) {
-  for (int attempt = 0; attempt < 40 && !display_; ++attempt) {
+  for (int attempt = 0; attempt < 40 && !ok(); ++attempt) {
     int number = 100 + static_cast<int>((getpid() * 31 + attempt * 7919) % 20000);
     pid_ = StartXvfb(number, options);
     if (!pid_) continue;
-    name_ = ":" + std::to_string(number);
-    for (int tries = 0; tries < 50 && !display_; ++tries) {
-      display_ = XOpenDisplay(name_.c_str());
-      if (!display_) std::this_thread::sleep_for(100ms);
-    }
-    if (!display_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
+    if (!Connect(":" + std::to_string(number))) {
+      StopServerProcess(pid_);
       pid_ = 0;
     }
   }
-  if (display_) XSetErrorHandler(IgnoreXErrors);
 }
 
 XvfbServer::~XvfbServer() {
-  if (display_) XCloseDisplay(display_);
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
+  Disconnect();
+  StopServerProcess(pid_);
 }
 
 Rgb Screenshot::at(int x, int y) const {
@@ -167,9 +193,21 @@ struct Launch {
   std::string stderrPath;  // the test's own stderr when empty
 };
 
+// The program starts as from a desktop: every signal at its default (a test runner's shell may
+// have started the test with some ignored) and no core file left in the working directory.
+void ResetProcessState() {
+  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) signal(signalNumber, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+}
+
 pid_t LaunchProgram(const Launch& launch) {
   pid_t pid = fork();
   if (pid != 0) return pid;
+  ResetProcessState();
   if (launch.display)
     setenv("DISPLAY", launch.display->c_str(), 1);
   else
@@ -195,7 +233,7 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-ShowProcess::ShowProcess(const XvfbServer& server, const ShowOptions& options)
+ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
     : server_(server), home_("morvants-home-") {
   // Card 31 is the last index ALSA knows; its default device then names a card that is not
   // there, as on a machine without sound.
@@ -252,6 +290,10 @@ bool ShowProcess::running() {
     return false;
   }
   return true;
+}
+
+void ShowProcess::sendSignal(int signalNumber) {
+  if (running()) kill(pid_, signalNumber);
 }
 
 std::optional<int> ShowProcess::waitForExit(std::chrono::milliseconds timeout) {

@@ -1,4 +1,4 @@
-// Runs the real program in a private Xvfb server and looks at it from outside: windows by
+// Runs the real program on a private X server and looks at it from outside: windows by
 // title, their geometry and class, screenshots, keys typed with xdotool, close requests
 // as a window manager sends them, and the exit code.
 #pragma once
@@ -21,22 +21,41 @@ struct ScreenOptions {
   bool glx = true;
 };
 
-class XvfbServer {
+// An X server of a test's own, and the test's connection to it.
+class XServer {
  public:
-  explicit XvfbServer(const ScreenOptions& options = {});
-  ~XvfbServer();
-  XvfbServer(const XvfbServer&) = delete;
-  XvfbServer& operator=(const XvfbServer&) = delete;
+  XServer() = default;
+  virtual ~XServer() = default;
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
 
   bool ok() const { return display_ != nullptr; }
   const std::string& name() const { return name_; }  // ":N"
   _XDisplay* display() const { return display_; }
 
+ protected:
+  // Connects to the server, waiting a few seconds for it to answer; false when it does not.
+  bool Connect(const std::string& name);
+  // Closes the test's connection; a server must still be running for that.
+  void Disconnect();
+
  private:
-  pid_t pid_ = 0;
   std::string name_;
   _XDisplay* display_ = nullptr;
 };
+
+// A bare Xvfb: no window manager, and one screen size that cannot change.
+class XvfbServer : public XServer {
+ public:
+  explicit XvfbServer(const ScreenOptions& options = {});
+  ~XvfbServer() override;
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// Ends a server process started by a test and waits for it.
+void StopServerProcess(pid_t pid);
 
 struct WindowInfo {
   unsigned long id = 0;
@@ -79,7 +98,7 @@ class ShowProcess {
  public:
   // Starts the program on the server's display, with a private HOME that holds its ALSA
   // configuration.
-  explicit ShowProcess(const XvfbServer& server, const ShowOptions& options = {});
+  explicit ShowProcess(const XServer& server, const ShowOptions& options = {});
   ~ShowProcess();
   ShowProcess(const ShowProcess&) = delete;
   ShowProcess& operator=(const ShowProcess&) = delete;
@@ -104,13 +123,15 @@ class ShowProcess {
   // The exit code, or nullopt when the process has not ended within `timeout`.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
   bool running();
+  // Sends the signal to the program itself, as kill(1) would.
+  void sendSignal(int signalNumber);
   // A text property of the window (for example a message box's text), empty when absent.
   std::string textProperty(const WindowInfo& window, const std::string& property);
   // What the program has written on stderr so far, when the options kept it.
   std::string stderrText() const;
 
  private:
-  const XvfbServer& server_;
+  const XServer& server_;
   pid_t pid_ = 0;
   TempFolder home_;
   std::string stderrPath_;
@@ -142,6 +163,10 @@ extern const char kDemoTitle[];
 
 // Answers the launcher with Return and returns the demo window once it is shown.
 std::optional<WindowInfo> StartWindowed(ShowProcess& show);
+// Picks the launcher's full-screen choice with the mouse, then confirms it with Return.
+void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher);
+// Starts the show in full screen and returns the demo window once it is shown.
+std::optional<WindowInfo> StartFullScreen(ShowProcess& show);
 
 // Tests of the program started windowed on a server of its own, from the repository root;
 // each fails at once when the demo window does not come.

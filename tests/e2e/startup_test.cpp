@@ -11,9 +11,8 @@
 
 namespace {
 
-// Places inside the launcher, in pixels (dialog units scaled by 3/2 across, 13/8 down).
+// The launcher's OK button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
 constexpr int kOkX = (77 + 107 / 2) * 3 / 2, kOkY = (141 + 7) * 13 / 8;
-constexpr int kFullscreenX = (24 + 6) * 3 / 2, kFullscreenY = (77 + 5) * 13 / 8;
 
 enum class LauncherAction { Return, Escape, ClickOk, FullscreenThenReturn };
 
@@ -29,8 +28,7 @@ void Answer(ShowProcess& show, const WindowInfo& launcher, LauncherAction action
       show.clickAt(launcher, kOkX, kOkY);
       break;
     case LauncherAction::FullscreenThenReturn:
-      show.clickAt(launcher, kFullscreenX, kFullscreenY);
-      show.typeKeys(launcher, "Return");
+      ChooseFullScreen(show, launcher);
       break;
   }
 }
@@ -157,7 +155,7 @@ TEST(SetUpFailure, NoDisplayIsToldOnTheTerminalAndEndsAsAFailure) {
     EXPECT_LT(*run.exitCode, 128) << "ended by a signal";
     EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
     EXPECT_NE(run.stderrText.find(c.named), std::string::npos) << run.stderrText;
-    EXPECT_NE(run.stderrText.find("xvfb-run"), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("desktop session"), std::string::npos) << run.stderrText;
   }
 }
 

@@ -1,0 +1,10 @@
+// The ways a user or the desktop asks a program to end from outside: Ctrl+C (SIGINT), a closed
+// terminal (SIGHUP), Ctrl+\ (SIGQUIT) and a plain kill or a session's end (SIGTERM).
+#pragma once
+
+// From now on each of these signals is a close request to every top-level window, as its
+// close box would send, so that the program's own shutdown runs (the display mode given back,
+// the music stopped). The process then ends through the same signal, so that whoever started
+// it still sees how it ended. A signal that was ignored when the program started (a job put in
+// the background by a shell) stays ignored.
+void CloseWindowsOnTerminationSignals();

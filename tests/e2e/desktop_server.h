@@ -1,0 +1,30 @@
+// A desktop like the ones users play the show on, which bare Xvfb is not: a private Xorg with
+// the dummy video driver, offering the display modes 1024 × 768 and 800 × 600 at depth 24, with
+// the openbox window manager framing and placing its windows.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "show_harness.h"
+#include "tests/support/test_files.h"
+
+class DesktopServer : public XServer {
+ public:
+  DesktopServer();
+  ~DesktopServer() override;
+
+  // Why the desktop could not be started; empty once it runs.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  bool StartXorg();
+  bool StartWindowManager();
+  // The end of a log, to say why a server or the window manager did not come up.
+  std::string LogEnd(const std::string& file) const;
+
+  TempFolder folder_;
+  pid_t xorg_ = 0, windowManager_ = 0;
+  std::string failure_;
+};

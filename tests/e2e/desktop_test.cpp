@@ -1,0 +1,261 @@
+// The show on a desktop as users have it, with a window manager and display modes to switch
+// between: the window's frame on the screen, full screen on the smaller mode, and the display's
+// own mode back however the program ends.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop_server.h"
+#include "show_harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Size {
+  int width, height;
+  bool operator==(const Size& other) const {
+    return width == other.width && height == other.height;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Size& size) {
+  return out << size.width << " x " << size.height;
+}
+
+// The screen's size as the server has it now (the test's Xlib keeps the size it connected
+// with).
+Size ScreenSize(Display* display) {
+  XWindowAttributes root;
+  XGetWindowAttributes(display, DefaultRootWindow(display), &root);
+  return {root.width, root.height};
+}
+
+// Waits up to `timeout` for the screen to have `wanted`; the size it has then.
+Size WaitForScreenSize(Display* display, Size wanted, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Size size = ScreenSize(display);
+  while (!(size == wanted) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    size = ScreenSize(display);
+  }
+  return size;
+}
+
+std::vector<long> CardinalProperty(Display* display, unsigned long window, const char* name) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const long* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+// The window manager's frame around a window: left, right, top and bottom widths.
+std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
+  return CardinalProperty(display, window.id, "_NET_FRAME_EXTENTS");
+}
+
+bool HasFullScreenState(Display* display, const WindowInfo& window) {
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  for (long state : CardinalProperty(display, window.id, "_NET_WM_STATE"))
+    if (static_cast<Atom>(state) == fullScreen) return true;
+  return false;
+}
+
+// What a taskbar or a pager sends to close a window; the window manager passes it on.
+void AskWindowManagerToClose(Display* display, const WindowInfo& window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.id;
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // from a pager, which the manager obeys at once
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+// Live processes of the program on this display: the show and any process it started. A
+// process that has ended but is not reaped yet is gone for this purpose.
+std::vector<int> ProgramProcesses(const std::string& displayName) {
+  const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
+  const std::string displaySetting = "DISPLAY=" + displayName;
+  std::vector<int> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string pid = entry.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(entry.path() / "exe", unreadable) != program) continue;
+    std::ifstream environment(entry.path() / "environ");
+    bool onThisDisplay = false;
+    for (std::string setting; std::getline(environment, setting, '\0');)
+      onThisDisplay |= setting == displaySetting;
+    if (onThisDisplay) found.push_back(std::stoi(pid));
+  }
+  return found;
+}
+
+bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!ProgramProcesses(displayName).empty()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
+// show is under way.
+bool WaitUntilTheIntroShows(ShowProcess& show, const WindowInfo& demo) {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < deadline && show.running()) {
+    if (show.screenshot().litPixels(demo.x, demo.y, demo.x + demo.width / 2,
+                                    demo.y + demo.height / 2) > 500)
+      return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+constexpr Size kDesktopSize{1024, 768}, kShowSize{800, 600};
+
+std::chrono::milliseconds Left(std::chrono::steady_clock::time_point deadline) {
+  return std::max(std::chrono::milliseconds(0),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(
+                      deadline - std::chrono::steady_clock::now()));
+}
+
+// The program on a desktop of its own, with the music on ALSA's null device.
+class DesktopShowTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(desktop.ok()) << desktop.failure(); }
+  void Start(const ShowOptions& options = {}) { show.emplace(desktop, options); }
+
+  DesktopServer desktop;
+  std::optional<ShowProcess> show;
+};
+
+using Windowed = DesktopShowTest;
+
+// The window's position is its frame's corner, so the title bar and the close box are on the
+// screen; the window manager's close request ends the show as the close box does.
+TEST_F(Windowed, FrameSitsAtTheCornerAndTheWindowManagersCloseEndsTheShow) {
+  Start();
+  auto demo = StartWindowed(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  const std::vector<long> frame = FrameExtents(desktop.display(), *demo);
+  ASSERT_EQ(frame.size(), 4u) << "the window manager has not framed the window";
+  EXPECT_GT(frame[2], 0) << "no title bar";
+  EXPECT_EQ(demo->x - frame[0], 0) << "the frame's left edge";
+  EXPECT_EQ(demo->y - frame[2], 0) << "the frame's top edge";
+  EXPECT_EQ(demo->width, 800);
+  EXPECT_EQ(demo->height, 600);
+  EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u) << "a windowed show needs no guard";
+
+  AskWindowManagerToClose(desktop.display(), *demo);
+  EXPECT_EQ(show->waitForExit(), 0);
+}
+
+using FullScreen = DesktopShowTest;
+
+// Without the music the set-up reports it in a box, which must be centred on the smaller
+// screen; the show then covers that screen without a frame, in the full-screen state.
+TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
+  const TempFolder folder("morvants-nomusic-");
+  ASSERT_EQ(symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()), 0);
+  ShowOptions options;
+  options.workingDirectory = folder.Path();
+  Start(options);
+  auto demo = StartFullScreen(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  auto box = show->waitForMessageBox("Error", "Can't play the file");
+  ASSERT_TRUE(box) << "no report of the missing music";
+  EXPECT_EQ(ScreenSize(desktop.display()), kShowSize);
+  EXPECT_NEAR(box->x + box->width / 2, kShowSize.width / 2, 2);
+  EXPECT_NEAR(box->y + box->height / 2, kShowSize.height / 2, 2);
+  show->typeKeys(*box, "Return");
+  ASSERT_TRUE(show->waitForWindowGone("Error"));
+
+  demo = show->waitForWindow(kDemoTitle);
+  ASSERT_TRUE(demo);
+  EXPECT_EQ(demo->x, 0);
+  EXPECT_EQ(demo->y, 0);
+  EXPECT_EQ((Size{demo->width, demo->height}), kShowSize);
+  EXPECT_EQ(FrameExtents(desktop.display(), *demo), (std::vector<long>{0, 0, 0, 0}));
+  EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
+
+  show->typeKeys(*demo, "Escape");
+  EXPECT_EQ(show->waitForExit(), 0);
+}
+
+// How a full-screen show can end: the user's Esc, the signals a terminal, a desktop or a kill
+// sends, and the ends that the program cannot catch.
+struct Ending {
+  const char* name;
+  int signalNumber;  // 0 for Esc
+  // The exit status, 128 + the signal for a process that a signal ended. A crash's status is
+  // not checked: under the sanitizers of the test build it is reported and ends with theirs.
+  std::optional<int> status;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class ShowEndings : public DesktopShowTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
+  ShowOptions options;
+  options.captureStderr = true;  // a crash's report is expected here, not news
+  Start(options);
+  auto demo = StartFullScreen(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  ASSERT_EQ(ScreenSize(desktop.display()), kShowSize);
+  ASSERT_TRUE(WaitUntilTheIntroShows(*show, *demo));
+
+  const Ending& ending = GetParam();
+  if (ending.signalNumber)
+    show->sendSignal(ending.signalNumber);
+  else
+    show->typeKeys(*demo, "Escape");
+  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  const std::optional<int> status = show->waitForExit(Left(deadline));
+  ASSERT_TRUE(status) << "the program did not end";
+  if (ending.status) {
+    EXPECT_EQ(*status, *ending.status);
+  }
+  EXPECT_EQ(WaitForScreenSize(desktop.display(), kDesktopSize, Left(deadline)), kDesktopSize);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, ShowEndings,
+    testing::Values(Ending{"Escape", 0, 0}, Ending{"Interrupt", SIGINT, 128 + SIGINT},
+                    Ending{"Terminate", SIGTERM, 128 + SIGTERM},
+                    Ending{"HangUp", SIGHUP, 128 + SIGHUP}, Ending{"Quit", SIGQUIT, 128 + SIGQUIT},
+                    Ending{"Kill", SIGKILL, 128 + SIGKILL}, Ending{"Crash", SIGSEGV, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
