@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,13 +149,15 @@ bool DesktopServer::StartXorg() {
   close(ready[1]);
   const std::string number = ReadLineWithin(ready[0], kStartTimeout);
   close(ready[0]);
-  int status = 0;
   if (number.empty()) {
-    if (!Ended(xorg_, &status)) StopServerProcess(xorg_);
+    // Ends a server that is still starting; one that has ended only leaves its status.
+    kill(xorg_, SIGTERM);
+    int status = 0;
+    waitpid(xorg_, &status, 0);
     failure_ = CouldNotRun(status)
                    ? "Xorg could not be run: are xserver-xorg-core and "
                      "xserver-xorg-video-dummy installed?"
-                   : "the private Xorg did not start; its log ends:" + LogEnd("Xorg.log");
+                   : "the private Xorg did not start; its output ends:" + LogEnd("xorg-output");
     xorg_ = 0;
     return false;
   }
