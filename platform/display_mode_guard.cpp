@@ -8,7 +8,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <initializer_list>
+
+#include "platform/termination_signals.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void KeepOnly(int kept) {
 [[noreturn]] void RunGuard(int waitSocket, const char* displayName, void (*restore)(Display*)) {
   // Ctrl+C, a closed terminal and a "kill all" reach the whole process group; the guard stays
   // until the program itself has ended.
-  for (int signalNumber : {SIGINT, SIGQUIT, SIGHUP, SIGTERM}) signal(signalNumber, SIG_IGN);
+  for (int signalNumber : kTerminationSignals) signal(signalNumber, SIG_IGN);
   KeepOnly(waitSocket);
   char dismissed;
   ssize_t got;

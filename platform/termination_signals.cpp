@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // The handler only writes the signal's number into a pipe, which the event loop watches: the
 // shutdown then runs on the program's own thread, between two messages, as a close box's would.
 int signalPipe[2] = {-1, -1};

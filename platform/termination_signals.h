@@ -2,6 +2,10 @@
 // terminal (SIGHUP), Ctrl+\ (SIGQUIT) and a plain kill or a session's end (SIGTERM).
 #pragma once
 
+#include <signal.h>
+
+inline constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 // From now on each of these signals is a close request to every top-level window, as its
 // close box would send, so that the program's own shutdown runs (the display mode given back,
 // the music stopped). The process then ends through the same signal, so that whoever started

@@ -1,6 +1,5 @@
 #include "desktop_server.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +10,6 @@
 #include <chrono>
 #include <deque>
 #include <sstream>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -86,17 +84,7 @@ bool CouldNotRun(int status) { return WIFEXITED(status) && WEXITSTATUS(status) =
 
 // An EWMH window manager announces itself on the root window once it manages the screen.
 bool WindowManagerAnnounced(Display* display) {
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  const bool announced =
-      XGetWindowProperty(display, DefaultRootWindow(display),
-                         XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-      count == 1;
-  if (data) XFree(data);
-  return announced;
+  return !LongProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 }  // namespace
@@ -181,23 +169,23 @@ bool DesktopServer::StartWindowManager() {
     execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
     _exit(kCannotRun);
   }
-  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   int status = 0;
-  while (!WindowManagerAnnounced(display())) {
-    if (Ended(windowManager_, &status)) {
-      windowManager_ = 0;
-      failure_ = CouldNotRun(status)
-                     ? "openbox could not be run: is openbox installed?"
-                     : "openbox ended at once; its log ends:" + LogEnd("openbox.log");
-      return false;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      StopServerProcess(windowManager_);
-      windowManager_ = 0;
-      failure_ = "openbox did not take the screen; its log ends:" + LogEnd("openbox.log");
-      return false;
-    }
-    std::this_thread::sleep_for(50ms);
+  bool ended = false;
+  if (WaitUntil(
+          [&] {
+            ended = Ended(windowManager_, &status);
+            return ended || WindowManagerAnnounced(display());
+          },
+          kStartTimeout, 50ms) &&
+      !ended)
+    return true;
+  if (ended) {
+    failure_ = CouldNotRun(status) ? "openbox could not be run: is openbox installed?"
+                                   : "openbox ended at once; its log ends:" + LogEnd("openbox.log");
+  } else {
+    StopServerProcess(windowManager_);
+    failure_ = "openbox did not take the screen; its log ends:" + LogEnd("openbox.log");
   }
-  return true;
+  windowManager_ = 0;
+  return false;
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 // After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "desktop_server.h"
@@ -47,55 +45,21 @@ Size ScreenSize(Display* display) {
 
 // Waits up to `timeout` for the screen to have `wanted`; the size it has then.
 Size WaitForScreenSize(Display* display, Size wanted, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  Size size = ScreenSize(display);
-  while (!(size == wanted) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(20ms);
-    size = ScreenSize(display);
-  }
+  Size size{};
+  WaitUntil([&] { return (size = ScreenSize(display)) == wanted; }, timeout);
   return size;
-}
-
-std::vector<long> CardinalProperty(Display* display, unsigned long window, const char* name) {
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False,
-                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-      data && format == 32) {
-    const long* longs = reinterpret_cast<const long*>(data);
-    values.assign(longs, longs + count);
-  }
-  if (data) XFree(data);
-  return values;
 }
 
 // The window manager's frame around a window: left, right, top and bottom widths.
 std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
-  return CardinalProperty(display, window.id, "_NET_FRAME_EXTENTS");
+  return LongProperty(display, window.id, "_NET_FRAME_EXTENTS");
 }
 
 bool HasFullScreenState(Display* display, const WindowInfo& window) {
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  for (long state : CardinalProperty(display, window.id, "_NET_WM_STATE"))
+  for (long state : LongProperty(display, window.id, "_NET_WM_STATE"))
     if (static_cast<Atom>(state) == fullScreen) return true;
   return false;
-}
-
-// What a taskbar or a pager sends to close a window; the window manager passes it on.
-void AskWindowManagerToClose(Display* display, const WindowInfo& window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window.id;
-  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // from a pager, which the manager obeys at once
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(display, False);
 }
 
 // Live processes of the program on this display: the show and any process it started. A
@@ -120,25 +84,21 @@ std::vector<int> ProgramProcesses(const std::string& displayName) {
 }
 
 bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!ProgramProcesses(displayName).empty()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
+  return WaitUntil([&] { return ProgramProcesses(displayName).empty(); }, timeout);
 }
 
 // The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
 // show is under way.
 bool WaitUntilTheIntroShows(ShowProcess& show, const WindowInfo& demo) {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < deadline && show.running()) {
-    if (show.screenshot().litPixels(demo.x, demo.y, demo.x + demo.width / 2,
-                                    demo.y + demo.height / 2) > 500)
-      return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return false;
+  bool shows = false;
+  WaitUntil(
+      [&] {
+        shows = show.screenshot().litPixels(demo.x, demo.y, demo.x + demo.width / 2,
+                                            demo.y + demo.height / 2) > 500;
+        return shows || !show.running();
+      },
+      60s, 100ms);
+  return shows;
 }
 
 constexpr Size kDesktopSize{1024, 768}, kShowSize{800, 600};
@@ -176,7 +136,7 @@ TEST_F(Windowed, FrameSitsAtTheCornerAndTheWindowManagersCloseEndsTheShow) {
   EXPECT_EQ(demo->height, 600);
   EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u) << "a windowed show needs no guard";
 
-  AskWindowManagerToClose(desktop.display(), *demo);
+  AskWindowManagerToClose(desktop.display(), demo->id);
   EXPECT_EQ(show->waitForExit(), 0);
 }
 

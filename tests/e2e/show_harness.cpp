@@ -297,9 +297,7 @@ void ShowProcess::sendSignal(int signalNumber) {
 }
 
 std::optional<int> ShowProcess::waitForExit(std::chrono::milliseconds timeout) {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (running() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(20ms);
+  WaitUntil([&] { return !running(); }, timeout);
   return exitCode_;
 }
 
@@ -343,14 +341,13 @@ std::optional<WindowInfo> ShowProcess::waitForMessageBox(const std::string& capt
 }
 
 bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    bool present = false;
-    for (const WindowInfo& info : viewableWindows()) present |= info.title == title;
-    if (!present) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return false;
+  return WaitUntil(
+      [&] {
+        for (const WindowInfo& info : viewableWindows())
+          if (info.title == title) return false;
+        return true;
+      },
+      timeout, 50ms);
 }
 
 int ShowProcess::runXdotool(const std::vector<std::string>& arguments) {
@@ -383,16 +380,61 @@ void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {
   runXdotool({"click", "1"});
 }
 
-void SendCloseBoxRequest(Display* display, unsigned long window) {
+namespace {
+
+// Sends a client message about `window` of the given type and first two items to `target`.
+void SendClientMessage(Display* display, Window target, long eventMask, Window window,
+                       const char* type, long first, long second) {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.message_type = XInternAtom(display, type, False);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
+  event.xclient.data.l[0] = first;
+  event.xclient.data.l[1] = second;
+  XSendEvent(display, target, False, eventMask, &event);
   XSync(display, False);
+}
+
+}  // namespace
+
+void SendCloseBoxRequest(Display* display, unsigned long window) {
+  SendClientMessage(display, window, NoEventMask, window, "WM_PROTOCOLS",
+                    static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)),
+                    CurrentTime);
+}
+
+void AskWindowManagerToClose(Display* display, unsigned long window) {
+  // Source 2 is a pager, whose request the manager obeys at once.
+  SendClientMessage(display, DefaultRootWindow(display),
+                    SubstructureRedirectMask | SubstructureNotifyMask, window, "_NET_CLOSE_WINDOW",
+                    CurrentTime, 2);
+}
+
+std::vector<long> LongProperty(Display* display, unsigned long window, const char* name) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const long* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds step) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(step);
+  }
+  return true;
 }
 
 void ShowProcess::requestClose(const WindowInfo& window) {

@@ -154,6 +154,16 @@ FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
 // What a window manager sends when the window's close box is pressed; the server has it
 // before this returns.
 void SendCloseBoxRequest(_XDisplay* display, unsigned long window);
+// What a taskbar or a pager sends to have the window manager close a window (which then sends
+// the close-box request); the server has it before this returns.
+void AskWindowManagerToClose(_XDisplay* display, unsigned long window);
+
+// A window property of 32-bit items (cardinals, atoms, windows), empty when absent.
+std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const char* name);
+
+// Checks `condition` until it holds, `step` apart; false when `timeout` passes first.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();
