@@ -52,8 +52,8 @@ class CNumericLocale {
 
 bool IsRegularFile(const struct stat& status) { return S_ISREG(status.st_mode); }
 
-// Opens only regular files: the reader reads a file three times, and a pipe or device could
-// block the open or never end.
+// Opens only regular files: the reader reads a file twice (counting, then reading), and a pipe
+// or device could block the open or never end.
 File OpenRegularFile(const char* name) {
   struct stat status;
   if (!name || stat(name, &status) != 0 || !IsRegularFile(status)) return nullptr;
@@ -199,9 +199,7 @@ void ComputeNormals(std::vector<LoadedObject>* objects) {
   for (LoadedObject& object : *objects)
     for (int j = 0; j < object.faceCount; ++j) {
       AscFace& face = object.faces[j];
-      AscVector a = face.a, b = face.b, c = face.c, normal;
-      FaceNormal(&a, &b, &c, &normal);
-      face.normal = normal;
+      FaceNormal(&face.a, &face.b, &face.c, &face.normal);
     }
 }
 

@@ -63,10 +63,7 @@ std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring) {
   const PointTenths rNext = joined[(static_cast<size_t>(r) + 1) % joined.size()];
   for (size_t e = 0; e < ring.size(); ++e) {
     if (ring[e].at != rPoint || ring[Next(ring, e)].at != rNext) continue;
-    Ring spliced;
-    AppendFrom(second, static_cast<size_t>(u), nextId, spliced);
-    spliced.push_back({nextId++, rPoint});
-    ring.insert(ring.begin() + static_cast<long>(e) + 1, spliced.begin(), spliced.end());
+    SpliceHole(ring, e, second, static_cast<size_t>(u), nextId);
     return {};
   }
   return "the joined hole's point " + Describe(rPoint) + " is missing from the ring";

@@ -25,13 +25,5 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
 }  // namespace
 
 std::string BridgeLastHoleFirst(const ExtrusionPiece& piece, Ring& ring) {
-  int nextId = 0;
-  ring = RingOf(piece.outline, nextId);
-  for (size_t h = piece.holes.size(); h-- > 0;) {
-    const std::vector<OutlineLoop> stillToJoin(piece.holes.begin(),
-                                               piece.holes.begin() + static_cast<long>(h));
-    std::string error = JoinHole(ring, piece.holes[h], stillToJoin, nextId);
-    if (!error.empty()) return error;
-  }
-  return {};
+  return JoinHolesInOrder(piece, HoleOrder::kLastToFirst, ring, JoinHole);
 }

@@ -27,5 +27,5 @@ std::string JoinHole(Ring& ring, const OutlineLoop& hole,
 }  // namespace
 
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring) {
-  return JoinHolesInOrder(piece, ring, JoinHole);
+  return JoinHolesInOrder(piece, HoleOrder::kFirstToLast, ring, JoinHole);
 }

@@ -51,13 +51,19 @@ void SpliceHole(Ring& ring, size_t r, const OutlineLoop& hole, size_t h, int& ne
   ring = std::move(spliced);
 }
 
-std::string JoinHolesInOrder(const ExtrusionPiece& piece, Ring& ring, JoinOneHole join) {
+std::string JoinHolesInOrder(const ExtrusionPiece& piece, HoleOrder order, Ring& ring,
+                             JoinOneHole join) {
   int nextId = 0;
   ring = RingOf(piece.outline, nextId);
-  for (size_t h = 0; h < piece.holes.size(); ++h) {
-    const std::vector<OutlineLoop> later(piece.holes.begin() + static_cast<long>(h) + 1,
-                                         piece.holes.end());
-    std::string error = join(ring, piece.holes[h], later, nextId);
+  const std::vector<OutlineLoop>& holes = piece.holes;
+  const bool firstToLast = order == HoleOrder::kFirstToLast;
+  for (size_t k = 0; k < holes.size(); ++k) {
+    const size_t h = firstToLast ? k : holes.size() - 1 - k;
+    const auto joinedAt = holes.begin() + static_cast<long>(h);
+    const std::vector<OutlineLoop> later = firstToLast
+                                               ? std::vector<OutlineLoop>(joinedAt + 1, holes.end())
+                                               : std::vector<OutlineLoop>(holes.begin(), joinedAt);
+    std::string error = join(ring, holes[h], later, nextId);
     if (!error.empty()) return error;
   }
   return {};

@@ -40,8 +40,11 @@ void SpliceHole(Ring& ring, size_t r, const OutlineLoop& hole, size_t h, int& ne
 using JoinOneHole = std::string (*)(Ring& ring, const OutlineLoop& hole,
                                     const std::vector<OutlineLoop>& later, int& nextId);
 
-// The outline's ring with the piece's holes joined one at a time in their given order.
-std::string JoinHolesInOrder(const ExtrusionPiece& piece, Ring& ring, JoinOneHole join);
+enum class HoleOrder { kFirstToLast, kLastToFirst };
+
+// The outline's ring with the piece's holes joined one at a time in the given order.
+std::string JoinHolesInOrder(const ExtrusionPiece& piece, HoleOrder order, Ring& ring,
+                             JoinOneHole join);
 
 // The ring of a piece whose holes are joined by the nearest-hole-point rule.
 std::string BridgeNearestHolePoint(const ExtrusionPiece& piece, Ring& ring);

@@ -12,7 +12,7 @@ const DialogControlTemplate kControls[] = {
     {IDOK, "button", "&Tiiiiiiira pa lante! :)", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 77, 141,
      107, 14},
     {-1, "static", "PELUX DEMOS", kTitleStatic, WS_EX_TRANSPARENT, 79, 7, 103, 18},
-    {-1, "button", "Modo de Pantalla?", kChild | BS_GROUPBOX, 0, 7, 52, 157, 43},
+    {-1, "button", "Modo de Pantalla?", kFrameStyle, 0, 7, 52, 157, 43},
     {1066, "button", "Windowed", kModeRadio, 0, 24, 63, 88, 13},
     {1067, "button", "Fullscreen - 800 x 600 x 16", kModeRadio, 0, 24, 77, 127, 11},
     {-1, "static", "MORVANTS by Ondrix - Varmund", kTitleStatic, WS_EX_TRANSPARENT, 59, 28, 140,
