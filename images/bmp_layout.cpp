@@ -27,10 +27,6 @@ BITMAPINFOHEADER DecodeInfoHeader(const unsigned char* bytes) {
   return header;
 }
 
-int64_t BmpRowLength(const BITMAPINFOHEADER& header) {
-  return (int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4;
-}
-
 int64_t BoundedBlockSize(int64_t a, int64_t b) {
   if (a < 0 || b < 0) return -1;
   if (b != 0 && a > kBmpLargestBlock / b) return kBmpLargestBlock + 1;

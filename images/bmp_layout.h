@@ -18,8 +18,6 @@ void WriteLe32(unsigned char* bytes, size_t offset, uint32_t value);
 // The info header decoded field by field from the first 40 bytes of an info block.
 BITMAPINFOHEADER DecodeInfoHeader(const unsigned char* bytes);
 
-// Bytes per stored row: width x bit count rounded up to whole 32-bit words.
-int64_t BmpRowLength(const BITMAPINFOHEADER& header);
 // a x b for sizes of blocks: -1 when either is negative, and any product past
 // kBmpLargestBlock comes out as kBmpLargestBlock + 1, so that it never overflows.
 int64_t BoundedBlockSize(int64_t a, int64_t b);

@@ -36,3 +36,7 @@ int64_t BmpTableOffset(const BITMAPINFOHEADER& header) {
 int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header) {
   return BmpTableOffset(header) + 4 * BmpTableEntries(header);
 }
+
+int64_t BmpRowLength(const BITMAPINFOHEADER& header) {
+  return (int64_t{header.biWidth} * header.biBitCount + 31) / 32 * 4;
+}

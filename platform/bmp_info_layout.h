@@ -32,3 +32,5 @@ int64_t BmpTableEntries(const BITMAPINFOHEADER& header);
 int64_t BmpTableOffset(const BITMAPINFOHEADER& header);
 // Bytes an info block must hold for its header, masks and colour table.
 int64_t BmpInfoBytesNeeded(const BITMAPINFOHEADER& header);
+// Bytes per stored row: width x bit count rounded up to whole 32-bit words.
+int64_t BmpRowLength(const BITMAPINFOHEADER& header);

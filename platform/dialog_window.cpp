@@ -242,10 +242,7 @@ void DestroyOwnedDialogs(HWND owner) {
     if (window->kind == PlatformWindow::Kind::Dialog && window->owner == owner)
       owned.push_back(window);
   for (HWND dialog : owned) {
-    if (!dialog->dialogEnded) {
-      dialog->dialogEnded = true;
-      dialog->dialogResult = IDCANCEL;
-    }
+    if (!dialog->dialogEnded) EndDialog(dialog, IDCANCEL);
     DestroyDialog(dialog);
   }
 }

@@ -21,9 +21,10 @@ struct SavedMode {
 };
 SavedMode saved;
 
-bool HasRandr(Display* display) {
-  int eventBase, errorBase;
-  return XRRQueryExtension(display, &eventBase, &errorBase);
+// Whether the server has XRandR; its first event number goes to `eventBase`.
+bool HasRandr(Display* display, int* eventBase) {
+  int errorBase;
+  return XRRQueryExtension(display, eventBase, &errorBase);
 }
 
 using ScreenConfig = std::unique_ptr<XRRScreenConfiguration, decltype(&XRRFreeScreenConfigInfo)>;
@@ -60,10 +61,9 @@ void FollowScreenChange(Display* display, int eventBase, int width, int height) 
 
 LONG SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size,
                    Rotation rotation) {
-  int eventBase, errorBase, sizeCount = 0;
+  int eventBase, sizeCount = 0;
   XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
-  if (size >= sizeCount || !XRRQueryExtension(display, &eventBase, &errorBase))
-    return DISP_CHANGE_FAILED;
+  if (size >= sizeCount || !HasRandr(display, &eventBase)) return DISP_CHANGE_FAILED;
   Window root = DefaultRootWindow(display);
   XRRSelectInput(display, root, RRScreenChangeNotifyMask);
   Status status = XRRSetScreenConfig(display, config, root, size, rotation, CurrentTime);
@@ -93,7 +93,8 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
   if ((mode.dmFields & DM_BITSPERPEL) &&
       static_cast<DWORD>(DefaultDepth(display, DefaultScreen(display))) < mode.dmBitsPerPel)
     return DISP_CHANGE_BADMODE;
-  if (!HasRandr(display)) return DISP_CHANGE_BADMODE;
+  int eventBase;
+  if (!HasRandr(display, &eventBase)) return DISP_CHANGE_BADMODE;
   ScreenConfig config = ScreenInfo(display);
   if (!config) return DISP_CHANGE_BADMODE;
   int sizeCount = 0;

@@ -87,12 +87,8 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
   // Masks and table are found where the reader keeps them, whatever biSize claims, so that
   // only the bytes the info block holds for them are read.
   const unsigned char* infoBytes = reinterpret_cast<const unsigned char*>(info);
-  DibLayout layout{format,
-                   static_cast<const unsigned char*>(bits),
-                   (width * format.biBitCount + 31) / 32 * 4,
-                   {0, 0, 0},
-                   0,
-                   infoBytes + BmpTableOffset(format)};
+  DibLayout layout{format, static_cast<const unsigned char*>(bits), BmpRowLength(format), {0, 0, 0},
+                   0,      infoBytes + BmpTableOffset(format)};
   if (BmpHasMasks(format)) {
     // The masks follow a 40-byte header, and sit at the same place in the longer forms.
     for (int c = 0; c < 3; ++c) layout.masks[c] = ReadLe32(infoBytes, kBmpInfoHeaderSize + 4 * c);

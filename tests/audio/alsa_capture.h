@@ -22,6 +22,9 @@
 inline constexpr char kAlsaNullDevice[] = "pcm.!default { type null }\n";
 // A device text whose default device is a sound card that no machine has.
 inline constexpr char kAlsaMissingDevice[] = "pcm.!default { type hw card 99 }\n";
+// The defaults of a machine without sound: ALSA's own default devices, on card 31, the last
+// index ALSA knows, which is not there.
+inline constexpr char kAlsaNoSoundCard[] = "defaults.pcm.card 31\ndefaults.ctl.card 31\n";
 
 class AlsaCapture {
  public:

@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,23 +57,6 @@ void OutputTo(const std::string& file) {
   if (output < 0) _exit(kCannotRun);
   dup2(output, 1);
   dup2(output, 2);
-}
-
-// The line written into `fd`, or empty when none comes within `timeout` or the writer ends
-// first.
-std::string ReadLineWithin(int fd, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::string line;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    pollfd readable{fd, POLLIN, 0};
-    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return "";
-    char c;
-    if (read(fd, &c, 1) != 1) return "";
-    if (c == '\n') return line;
-    line += c;
-  }
 }
 
 // True once `child` has ended; its exit status then goes to `status`.

@@ -3,7 +3,6 @@
 // own mode back however the program ends.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
 // After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
 #include <X11/Xlib.h>
@@ -145,10 +144,10 @@ using FullScreen = DesktopShowTest;
 // Without the music the set-up reports it in a box, which must be centred on the smaller
 // screen; the show then covers that screen without a frame, in the full-screen state.
 TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
-  const TempFolder folder("morvants-nomusic-");
-  ASSERT_EQ(symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()), 0);
+  const PicturesWithoutMusic pictures;
+  ASSERT_TRUE(pictures.linked);
   ShowOptions options;
-  options.workingDirectory = folder.Path();
+  options.workingDirectory = pictures.folder.Path();
   Start(options);
   auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";

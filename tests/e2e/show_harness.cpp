@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -116,10 +117,10 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
     _exit(127);
   }
   close(pipeFds[1]);
-  char ready[32] = {0};
-  ssize_t got = read(pipeFds[0], ready, sizeof ready - 1);  // written once it accepts clients
+  // The number is written once the server accepts clients.
+  const std::string ready = ReadLineWithin(pipeFds[0], 30s);
   close(pipeFds[0]);
-  if (got <= 0) {
+  if (ready.empty()) {
     StopServerProcess(pid);
     return 0;
   }
@@ -142,6 +143,21 @@ bool XServer::Connect(const std::string& name) {
 void XServer::Disconnect() {
   if (display_) XCloseDisplay(display_);
   display_ = nullptr;
+}
+
+std::string ReadLineWithin(int fd, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string line;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd readable{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return "";
+    char c;
+    if (read(fd, &c, 1) != 1) return "";
+    if (c == '\n') return line;
+    line += c;
+  }
 }
 
 void StopServerProcess(pid_t pid) {
@@ -235,11 +251,8 @@ int ExitCodeOf(int status) {
 
 ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
     : server_(server), home_("morvants-home-") {
-  // Card 31 is the last index ALSA knows; its default device then names a card that is not
-  // there, as on a machine without sound.
-  WriteWhole(home_.File(".asoundrc"), options.sound == Sound::kNullDevice
-                                          ? kAlsaNullDevice
-                                          : "defaults.pcm.card 31\ndefaults.ctl.card 31\n");
+  WriteWhole(home_.File(".asoundrc"),
+             options.sound == Sound::kNullDevice ? kAlsaNullDevice : kAlsaNoSoundCard);
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
   pid_ = LaunchProgram({server.name(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
@@ -256,19 +269,12 @@ FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
   const pid_t pid =
       LaunchProgram({display, home.Path(), SourceDir(), SwapPace::kFullSpeed, home.File("stderr")});
   FinishedRun run;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      run.exitCode = ExitCodeOf(status);
-      break;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      break;
-    }
-    std::this_thread::sleep_for(20ms);
+  int status = 0;
+  if (WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeout)) {
+    run.exitCode = ExitCodeOf(status);
+  } else {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
   }
   run.stderrText = ReadWhole(home.File("stderr"));
   return run;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -56,6 +57,9 @@ class XvfbServer : public XServer {
 
 // Ends a server process started by a test and waits for it.
 void StopServerProcess(pid_t pid);
+// The line written into `fd` (a server's display number, say), or empty when none comes within
+// `timeout` or the writer ends first.
+std::string ReadLineWithin(int fd, std::chrono::milliseconds timeout);
 
 struct WindowInfo {
   unsigned long id = 0;
@@ -167,6 +171,12 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 // The repository root, where the program finds Data/ and demo.mo3.
 std::string SourceDir();
+
+// A working directory with the show's pictures but without its music.
+struct PicturesWithoutMusic {
+  TempFolder folder{"morvants-nomusic-"};
+  bool linked = symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()) == 0;
+};
 
 extern const char kLauncherTitle[];
 extern const char kDemoTitle[];

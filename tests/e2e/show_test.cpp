@@ -1,8 +1,6 @@
 // The show itself, watched from outside: the intro's pieces on their marks, the music
 // failure box with frames going on behind it, and the whole show running to its own end.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -58,11 +56,10 @@ TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
 TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   XvfbServer server;
   ASSERT_TRUE(server.ok());
-  // A working directory with the pictures but without the music.
-  const TempFolder folder("morvants-nomusic-");
-  EXPECT_EQ(symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()), 0);
+  const PicturesWithoutMusic pictures;
+  EXPECT_TRUE(pictures.linked);
   ShowOptions options;
-  options.workingDirectory = folder.Path();
+  options.workingDirectory = pictures.folder.Path();
   ShowProcess show(server, options);
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
