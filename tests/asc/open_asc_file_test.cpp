@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <optional>
+#include <string>
+
 #include "asc_fixture.h"
 #include "platform/win32_open_file.h"
 #include "shell/window_handle.h"
@@ -34,12 +37,25 @@ class OpenAscFileTest : public AscSceneTest {
     hWnd = nullptr;
     AscSceneTest::TearDown();
   }
+
+  // Works from a fresh folder holding the cube as the default file; returns that file's path.
+  std::string WorkInFolderWithTheDefaultFile() {
+    folder_.emplace("morvants-asc-");
+    const std::string defaultFile = folder_->File("Pelux.ASC");
+    WriteWhole(defaultFile, ReadWhole(FixturePath("cube.asc")));
+    inFolder_.emplace(folder_->Path());
+    return defaultFile;
+  }
+
+ private:
+  // Members are destroyed in reverse order, so the working directory is given back before
+  // the folder is removed.
+  std::optional<TempFolder> folder_;
+  std::optional<WorkingDirectory> inFolder_;
 };
 
 TEST_F(OpenAscFileTest, DefaultFileIsReadFromTheWorkingDirectoryWithoutADialog) {
-  TempFolder folder("morvants-asc-");
-  WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
-  WorkingDirectory inFolder(folder.Path());
+  WorkInFolderWithTheDefaultFile();
   OpenAscFile();
   EXPECT_EQ(dialog.calls, 0);
   EXPECT_TRUE(reports.empty());
@@ -48,12 +64,10 @@ TEST_F(OpenAscFileTest, DefaultFileIsReadFromTheWorkingDirectoryWithoutADialog) 
 }
 
 TEST_F(OpenAscFileTest, MissingDefaultFileIsReportedOnceAndEmptiesTheScene) {
-  TempFolder folder("morvants-asc-");
-  WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
-  WorkingDirectory inFolder(folder.Path());
+  const std::string defaultFile = WorkInFolderWithTheDefaultFile();
   OpenAscFile();
   ASSERT_EQ(ascObjectCount, 1);
-  std::filesystem::remove(folder.File("Pelux.ASC"));
+  std::filesystem::remove(defaultFile);
   OpenAscFile();
   EXPECT_EQ(reports, kOneOpenError);
   EXPECT_TRUE(CopyScene().empty);
@@ -89,9 +103,7 @@ TEST_F(OpenAscFileTest, DialogIsAskedForAnAsciiFileFromTheWorkingDirectory) {
 }
 
 TEST_F(OpenAscFileTest, CancelledDialogKeepsTheLoadedScene) {
-  TempFolder folder("morvants-asc-");
-  WriteWhole(folder.File("Pelux.ASC"), ReadWhole(FixturePath("cube.asc")));
-  WorkingDirectory inFolder(folder.Path());
+  WorkInFolderWithTheDefaultFile();
   OpenAscFile();
   SceneCopy cube = CopyScene();
   useDefaultAscFile = 0;

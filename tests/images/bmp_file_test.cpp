@@ -144,8 +144,6 @@ TEST_F(BmpFileTest, RefusesHostileHeaders) {
 // is not a 24-bit uncompressed image to black. A colour table the file cuts short is
 // completed with black entries, so every reader of the table (the writer here) stays inside
 // the block.
-constexpr uint32_t kBiPng = 5;
-
 const struct {
   const char* name;
   BmpRecipe recipe;

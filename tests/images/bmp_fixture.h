@@ -15,6 +15,9 @@
 #include "images/bmp_layout.h"
 #include "tests/support/test_files.h"
 
+// The compression value of a BMP that holds PNG data; the program's headers do not name it.
+constexpr uint32_t kBiPng = 5;
+
 // The fields of a BMP file that the tests vary; the rest follow the usual layout.
 struct BmpRecipe {
   int32_t width = 3;

@@ -152,7 +152,7 @@ TEST_F(TextureListsTest, UnconvertedImageGivesABlackTextureAndTheRestFollow) {
   } cases[] = {
       {"8-bit", "lyrics2.bmp", 8, -1, BI_RGB, 0, &texLyrics2},
       {"8-bit without a colour table", "greet1.bmp", 8, 0, BI_RGB, 0, &texGreet1},
-      {"PNG data", "greet3.bmp", 0, -1, 5 /* BI_PNG */, 300, &texGreet3},
+      {"PNG data", "greet3.bmp", 0, -1, kBiPng, 300, &texGreet3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

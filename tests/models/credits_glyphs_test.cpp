@@ -100,20 +100,9 @@ TEST(CreditsGlyphSet, EveryShapeMatchesItsRowAndFillsItsCap) {
     }
     EXPECT_EQ(e, row.extent);
 
+    // Our own shapes are cut at start-up; none may leave a sliver or a reversed triangle.
     const ExtrusionPiece piece = PieceOf(shape);
-    const CapCut cut = CutCap(piece, kCreditsRules);
-    ASSERT_TRUE(cut.error.empty()) << cut.error;
-    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(piece));
-    int64_t twiceCovered = 0;
-    for (const CapTriangle& t : cut.triangles) {
-      const int64_t turn = Cross(t[0], t[1], t[2]);
-      twiceCovered -= turn;
-      // Our own shapes are cut at start-up; none may leave a sliver or a reversed triangle.
-      if (shape.capTriangles.empty()) {
-        EXPECT_LT(turn, 0);
-      }
-    }
-    EXPECT_EQ(twiceCovered, twiceArea);
+    ASSERT_NO_FATAL_FAILURE(ExpectCapCovers(CutCap(piece, kCreditsRules), piece, twiceArea));
   }
 }
 
@@ -193,11 +182,10 @@ TEST(CreditsTexts, WordsAddUpShapeByShape) {
         }
         for (const GlyphShape& shape : CreditsGlyphSet()) {
           if (shape.letter != letter) continue;
-          size_t points = shape.outer.size();
-          loops += 1 + shape.holes.size();
-          for (const OutlineLoop& hole : shape.holes) points += hole.size();
-          edges += points;
-          caps += points + 2 * shape.holes.size() - 2;
+          const ExtrusionPiece piece = PieceOf(shape);
+          loops += 1 + piece.holes.size();
+          edges += PointCount(piece);
+          caps += CapTriangleCount(piece);
           for (const PointTenths& p : shape.outer) inkLast = std::max(inkLast, placed.x + p.x);
         }
       }

@@ -118,13 +118,9 @@ TEST(CreditsMeshes, ALetterWithoutAShapeFailsTheLine) {
 using CreditsModelsGl = GlModelsTest;
 
 TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
-  SetProbeNormal();
-  BuildCreditsModels();
-  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
-
-  EXPECT_NE(listCreditsText1, 0);
-  EXPECT_EQ(listCreditsText2, listCreditsText1 + 1);
-  const int names[] = {listCreditsText1, listCreditsText2};
+  ExpectBuildingKeepsTheNormal(BuildCreditsModels);
+  const std::vector<int> names = {listCreditsText1, listCreditsText2};
+  ExpectNamedInARow(names);
   for (int list = 1; list <= 2; ++list) {
     SCOPED_TRACE(Row(list).name);
     ExpectListReplaysMesh(names[list - 1], CreditsTextMesh(Row(list).text).mesh.Sequence());
@@ -134,17 +130,9 @@ TEST_F(CreditsModelsGl, CompilesTwoListsThatReplayTheirMeshes) {
 
 // Whether any pixel shows when a line is drawn as the fourth part draws it: 500 in front of
 // the camera, raised by 30, moved along x.
-bool LineShows(GlTestContext& context, int list, float x) {
-  UseShowView();
-  glEnable(GL_DEPTH_TEST);
+bool LineShows(const GlTestContext& context, int list, float x) {
   glEnable(GL_CULL_FACE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glColor3ub(255, 255, 255);
-  glTranslatef(x, 30, -500);
-  glCallList(static_cast<GLuint>(list));
-  const std::vector<unsigned char> pixels = context.readPixels();
-  return std::any_of(pixels.begin(), pixels.end(), [](unsigned char c) { return c != 0; });
+  return LitBytes(context, {list}, {x, 30, -500}) > 0;
 }
 
 TEST_F(CreditsModelsGl, EachLineEntersAndLeavesTheViewWhereItsScrollSaysSo) {

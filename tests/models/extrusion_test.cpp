@@ -111,15 +111,7 @@ TEST(Extrude, CapCoversOutlineLessHoles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CapCut cut = CutCap(c.piece, kScrollerRules);
-    ASSERT_TRUE(cut.error.empty()) << cut.error;
-    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(c.piece));
-    int64_t sum = 0;
-    for (const CapTriangle& t : cut.triangles) {
-      EXPECT_GT(TwiceBackCapArea(t), 0);
-      sum += TwiceBackCapArea(t);
-    }
-    EXPECT_EQ(sum, c.twiceArea);
+    ASSERT_NO_FATAL_FAILURE(ExpectCapCovers(CutCap(c.piece, kScrollerRules), c.piece, c.twiceArea));
   }
 }
 
@@ -177,9 +169,7 @@ TEST(Extrude, LastHoleFirstBridgesWalkTheLoopThenTheHoleFromTheirStarts) {
     const ExtrusionPiece& piece = GlyphAt(GlyphPosition(c.glyph)).pieces[0];
     Ring ring;
     ASSERT_EQ(BridgeLastHoleFirst(piece, ring), "");
-    size_t points = piece.outline.size();
-    for (const OutlineLoop& hole : piece.holes) points += hole.size() + 2;
-    EXPECT_EQ(ring.size(), points);
+    EXPECT_EQ(ring.size(), BridgedLoopSize(piece));
     for (const auto& [loopEnd, holeEnd] : c.bridges) EXPECT_TRUE(Bridged(ring, loopEnd, holeEnd));
     // The ring runs round the last-joined hole from its bridge end, crosses, and ends back
     // at the loop's bridge end.

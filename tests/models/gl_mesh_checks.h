@@ -5,8 +5,10 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "gl_test_context.h"
@@ -74,6 +76,36 @@ inline void ExpectNormal(const GlVec3& got, const GlVec3& want) {
   }
 }
 
+// Builds lists over the probe normal: compiling draws and sets nothing, so the normal stays.
+inline void ExpectBuildingKeepsTheNormal(void (*build)()) {
+  SetProbeNormal();
+  build();
+  ExpectNormal(CurrentNormal(), kProbeNormal);
+}
+
+// Lists built together are named in a row, from a first name that is not 0.
+inline void ExpectNamedInARow(const std::vector<int>& names) {
+  EXPECT_NE(names[0], 0);
+  for (size_t i = 1; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], names[0] + static_cast<int>(i)) << "list " << i;
+  }
+}
+
+// Draws lists white on black in the show's view, with depth test, moved to `at`, and counts
+// the window's colour bytes that are not black. Other state is the caller's.
+inline std::ptrdiff_t LitBytes(const GlTestContext& context, const std::vector<int>& lists,
+                               const GlVec3& at) {
+  UseShowView();
+  glEnable(GL_DEPTH_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3ub(255, 255, 255);
+  glTranslatef(at[0], at[1], at[2]);
+  for (int list : lists) glCallList(static_cast<GLuint>(list));
+  const std::vector<unsigned char> pixels = context.readPixels();
+  return std::count_if(pixels.begin(), pixels.end(), [](unsigned char c) { return c != 0; });
+}
+
 // Called over the probe normal and texture coordinate, a textured list leaves current the
 // normal and texture coordinate it sent last.
 inline void ExpectCallingLeaves(int list, const GlVec3& normal, GLfloat s, GLfloat t) {
@@ -84,17 +116,21 @@ inline void ExpectCallingLeaves(int list, const GlVec3& normal, GLfloat s, GLflo
   EXPECT_EQ(texCoord[1], t);
 }
 
+inline void BuildNoListsEarlier() {}
+
 // One fresh context for a whole suite. `BuildEarlier`, when given, builds the lists set-up
 // builds before the suite's own; then `Build` builds those over a cleared window, the probe
 // normal and the probe texture coordinate, and the suite's tests read what building left
-// behind.
-template <void (*Build)(), void (*BuildEarlier)() = nullptr>
+// behind. `BuildEarlier` defaults to a builder of nothing rather than to null: whether a
+// function defined in another file is null is no constant expression, so such a builder
+// could not be given.
+template <void (*Build)(), void (*BuildEarlier)() = BuildNoListsEarlier>
 class ListsBuiltOnce : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     context_ = new GlTestContext();
     if (!context_->ok()) return;
-    if constexpr (BuildEarlier != nullptr) BuildEarlier();
+    BuildEarlier();
     glClearColor(0.25f, 0.5f, 0.75f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SetProbeNormal();

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "gl_mesh_checks.h"
 #include "models/glyph_outlines.h"
@@ -130,19 +129,15 @@ const std::array<int*, kGlyphCount> kGlyphLists{
     &listGlyph37, &listGlyph38, &listGlyph39, &listGlyph40, &listGlyph41, &listGlyph42,
     &listGlyph43, &listGlyph44, &listGlyph45};
 
-using GlyphModelsGl = GlModelsTest;
+// The glyph lists built after the primitives, as set-up builds them.
+class GlyphModelsGl : public ListsBuiltOnce<BuildGlyphModels, BuildPrimitiveModels> {};
 
 TEST_F(GlyphModelsGl, FollowThePrimitivesAndReplayTheirMeshes) {
-  BuildPrimitiveModels();
-  glClearColor(0.25f, 0.5f, 0.75f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  SetProbeNormal();
-  const std::vector<unsigned char> pixelsBefore = context_.readPixels();
-  BuildGlyphModels();
+  // GL keeps an error until it is asked for, so one from building still shows here.
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   // Compiling draws nothing and leaves the current normal.
-  EXPECT_TRUE(context_.readPixels() == pixelsBefore);
-  ExpectNormal(CurrentNormal(), kProbeNormal);
+  EXPECT_TRUE(pixelsAfter_ == pixelsBefore_);
+  ExpectNormal(normalAfterBuild_, kProbeNormal);
   EXPECT_EQ(listGlyph01, 4);
   EXPECT_EQ(listGlyph27, 30);
   EXPECT_EQ(listGlyph45, 48);

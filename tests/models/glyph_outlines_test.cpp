@@ -6,7 +6,6 @@
 
 #include "mesh_checks.h"
 #include "models/glyph_models.h"
-#include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 
 namespace {
@@ -123,12 +122,8 @@ TEST(GlyphOutlines, TranscriptionMatchesTheTypefaceTable) {
     EXPECT_EQ(all.size(), row.triangles);
     EXPECT_EQ(ExtentOf(all), row.extent);
     EXPECT_TRUE(IsClosed(all));
-    for (const MeshTriangle& t : all) {
-      for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -100 || c.z == 100);
-    }
-    for (const MeshTriangle& wall : r.mesh.walls) {
-      EXPECT_EQ(wall.normal, NormalRule(wall.corners[0], wall.corners[1], wall.corners[2]));
-    }
+    ExpectCornersOnPlanes(all, -100, 100);
+    ExpectNormalsFollowTheRule(r.mesh.walls);
     int64_t capArea = 0;
     for (const MeshTriangle& t : r.mesh.backCap) {
       EXPECT_GT(TwiceBackCapArea(t), 0);

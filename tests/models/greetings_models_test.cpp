@@ -207,8 +207,8 @@ TEST(GreetingsMeshes, LayoutCountsAndNormals) {
     const int32_t zFront = block.zBack + 300;
     EXPECT_EQ(ExtentOf(all),
               (Extent{block.box.minX, block.box.maxX, block.box.minY, block.box.maxY}));
+    ExpectCornersOnPlanes(all, block.zBack, zFront);
     for (const MeshTriangle& t : all) {
-      for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == block.zBack || c.z == zFront);
       const int64_t ux = t.corners[1].x - t.corners[0].x, uy = t.corners[1].y - t.corners[0].y,
                     uz = t.corners[1].z - t.corners[0].z;
       const int64_t vx = t.corners[2].x - t.corners[0].x, vy = t.corners[2].y - t.corners[0].y,
@@ -325,14 +325,10 @@ TEST(GreetingsMeshes, ReTestingEveryEntryGivesTheSameCaps) {
 using GreetingsModelsGl = GlModelsTest;
 
 TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
-  SetProbeNormal();
-  BuildGreetingsModels();
-  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
-
-  const int names[] = {listGreet1, listGreet2, listGreet3, listGreet4, listGreet5,
-                       listGreet6, listGreet7, listGreet8, listGreet9};
-  EXPECT_NE(names[0], 0);
-  for (int i = 1; i < 9; ++i) EXPECT_EQ(names[i], names[0] + i);
+  ExpectBuildingKeepsTheNormal(BuildGreetingsModels);
+  const std::vector<int> names = {listGreet1, listGreet2, listGreet3, listGreet4, listGreet5,
+                                  listGreet6, listGreet7, listGreet8, listGreet9};
+  ExpectNamedInARow(names);
 
   for (size_t i = 0; i < 9; ++i) {
     SCOPED_TRACE(GreetingsBlocks()[i].text);
@@ -340,20 +336,8 @@ TEST_F(GreetingsModelsGl, CompilesNineListsThatReplayTheirMeshesAndCross) {
     ExpectNormal(NormalAfterCalling(names[i]), kFrontNormal);
   }
 
-  UseShowView();
   glDisable(GL_LIGHTING);
-  glEnable(GL_DEPTH_TEST);
-  auto litPixels = [&](float groupX) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glTranslatef(groupX, 30.0f, -800.0f);
-    glColor3ub(255, 255, 255);
-    for (int name : names) glCallList(static_cast<GLuint>(name));
-    glFinish();
-    const std::vector<unsigned char> pixels = context_.readPixels();
-    return std::count_if(pixels.begin(), pixels.end(), [](unsigned char v) { return v != 0; });
-  };
+  auto litPixels = [&](float groupX) { return LitBytes(context_, names, {groupX, 30, -800}); };
   EXPECT_EQ(litPixels(1500.0f), 0) << "first frame";
   EXPECT_EQ(litPixels(-1199.0f), 0) << "last frame";
   EXPECT_GT(litPixels(0.0f), 10000) << "in the middle";

@@ -116,14 +116,7 @@ TEST(HoleAfterOutline, CapsCoverTheOutlineLessItsHolesInSharpestFirstOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CapCut cut = CutCap(c.piece, kGreetingsRules);
-    ASSERT_EQ(cut.error, "");
-    EXPECT_EQ(cut.triangles.size(), CapTriangleCount(c.piece));
-    int64_t sum = 0;
-    for (const CapTriangle& t : cut.triangles) {
-      EXPECT_GT(TwiceBackCapArea(t), 0);
-      sum += TwiceBackCapArea(t);
-    }
-    EXPECT_EQ(sum, c.twiceArea);
+    ASSERT_NO_FATAL_FAILURE(ExpectCapCovers(cut, c.piece, c.twiceArea));
     for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(Front(cut.triangles[i]), c.first[i]);
   }
   ExtrusionRules spliced = kGreetingsRules;

@@ -48,9 +48,7 @@ TEST(IntroCore, BlocksFollowTheExtrudedLayout) {
   EXPECT_EQ(DistinctPositions(all), 884u);
   EXPECT_TRUE(IsClosed(all));
   EXPECT_EQ(ExtentOf(all), (Extent{-847, 776, 97, 483}));
-  for (const MeshTriangle& t : all) {
-    for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -49 || c.z == 79);
-  }
+  ExpectCornersOnPlanes(all, -49, 79);
   // It opens on the first edge of the first glyph's outline.
   const PointTenths first = IntroCorePieces()[0].outline[0];
   EXPECT_EQ(all[0].corners[0], (Vec3Tenths{first.x, first.y, -49}));
@@ -106,9 +104,7 @@ TEST_F(IntroModelsGl, CompilesFiveListsThatReplayTheirMeshes) {
   // As set-up builds them: the three primitives and the 45 glyphs come first.
   BuildPrimitiveModels();
   BuildGlyphModels();
-  SetProbeNormal();
-  BuildIntroModels();
-  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
+  ExpectBuildingKeepsTheNormal(BuildIntroModels);
 
   const int names[] = {listIntroCore, listIntroCorner1, listIntroCorner2, listIntroCorner3,
                        listIntroCorner4};

@@ -81,13 +81,21 @@ inline void ExpectFrontMirrorsBack(const ExtrudedMesh& mesh, int32_t zFront) {
   }
 }
 
-// A piece of n points with h holes, bridged into one loop of n + 2h points, is cut into that
-// many triangles less two.
-inline size_t CapTriangleCount(const ExtrusionPiece& piece) {
+// The points of a piece's outline and holes together: one wall edge each.
+inline size_t PointCount(const ExtrusionPiece& piece) {
   size_t points = piece.outline.size();
   for (const OutlineLoop& hole : piece.holes) points += hole.size();
-  return points + 2 * piece.holes.size() - 2;
+  return points;
 }
+
+// Each bridge joining a hole to the loop stands its two ends in the loop twice.
+inline size_t BridgedLoopSize(const ExtrusionPiece& piece) {
+  return PointCount(piece) + 2 * piece.holes.size();
+}
+
+// A piece of n points with h holes, bridged into one loop of n + 2h points, is cut into that
+// many triangles less two.
+inline size_t CapTriangleCount(const ExtrusionPiece& piece) { return BridgedLoopSize(piece) - 2; }
 
 // Twice the area a back-cap triangle covers, positive as back-cap triangles run clockwise seen
 // from +z.
@@ -95,6 +103,42 @@ inline int64_t TwiceBackCapArea(const CapTriangle& t) { return -Cross(t[0], t[1]
 inline int64_t TwiceBackCapArea(const MeshTriangle& t) {
   const auto& [p, q, r] = t.corners;
   return TwiceBackCapArea(CapTriangle{{{p.x, p.y}, {q.x, q.y}, {r.x, r.y}}});
+}
+
+// A cap cut from the piece covers exactly the outline less its holes (`twiceArea`, twice that
+// area), with as many triangles as the bridged loop allows and none a sliver or wound the
+// wrong way. A stored cap is taken as the data gives it and may keep such a triangle, so only
+// its count and covered area are checked. Call through ASSERT_NO_FATAL_FAILURE: a failed cut
+// stops the test.
+inline void ExpectCapCovers(const CapCut& cut, const ExtrusionPiece& piece, int64_t twiceArea) {
+  ASSERT_EQ(cut.error, "");
+  EXPECT_EQ(cut.triangles.size(), CapTriangleCount(piece));
+  int64_t sum = 0;
+  for (size_t i = 0; i < cut.triangles.size(); ++i) {
+    const int64_t twice = TwiceBackCapArea(cut.triangles[i]);
+    if (piece.storedCap.empty()) {
+      EXPECT_GT(twice, 0) << "cap triangle " << i;
+    }
+    sum += twice;
+  }
+  EXPECT_EQ(sum, twiceArea);
+}
+
+// Every corner lies on the back plane or the front plane.
+inline void ExpectCornersOnPlanes(const TriangleMesh& mesh, int32_t zBack, int32_t zFront) {
+  for (size_t i = 0; i < mesh.size(); ++i) {
+    for (const Vec3Tenths& c : mesh[i].corners) {
+      EXPECT_TRUE(c.z == zBack || c.z == zFront) << "triangle " << i;
+    }
+  }
+}
+
+// Every triangle carries the normal the normal rule gives its corners.
+inline void ExpectNormalsFollowTheRule(const TriangleMesh& mesh) {
+  for (size_t i = 0; i < mesh.size(); ++i) {
+    const auto& [p, q, r] = mesh[i].corners;
+    EXPECT_EQ(mesh[i].normal, NormalRule(p, q, r)) << "triangle " << i;
+  }
 }
 
 // The smallest box holding some points; it starts empty, holding none.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "gl_mesh_checks.h"
@@ -12,6 +11,7 @@
 #include "models/mesh_emit.h"
 #include "models/primitive_models.h"
 #include "models/prop_meshes.h"
+#include "tests/support/wall_samples.h"
 
 namespace {
 
@@ -90,21 +90,8 @@ TEST_F(PropModelsGl, TheRoomSeenFromItsFrontShowsTheSlotsInItsSideWalls) {
   // Window pixels, bottom row first. At x 700 and 100 the view meets the side walls about
   // 125 behind the box's centre: at height 40 inside the slot, at height -40 below it. A
   // wall seen on its front side takes the light; a back face would show ambient light only.
-  const struct {
-    int x, y;
-    bool wall;
-  } samples[] = {{700, 340, false}, {700, 260, true}, {100, 340, false}, {100, 260, true}};
-  for (const auto& sample : samples) {
-    const unsigned char* rgb = &pixels[3 * static_cast<size_t>(sample.y * 800 + sample.x)];
-    SCOPED_TRACE("pixel " + std::to_string(sample.x) + ", " + std::to_string(sample.y));
-    for (int channel = 0; channel < 3; ++channel) {
-      if (sample.wall) {
-        EXPECT_GT(rgb[channel], 80);
-      } else {
-        EXPECT_EQ(rgb[channel], 0);
-      }
-    }
-  }
+  ExpectWallsAndSlots(
+      pixels, 800, {{700, 340, false}, {700, 260, true}, {100, 340, false}, {100, 260, true}}, 80);
 }
 
 }  // namespace

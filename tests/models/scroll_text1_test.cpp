@@ -5,7 +5,6 @@
 #include "mesh_checks.h"
 #include "models/glyph_models.h"
 #include "models/glyph_outlines.h"
-#include "models/normal_rule.h"
 #include "models/scroller_meshes.h"
 
 namespace {
@@ -113,10 +112,8 @@ TEST(ScrollLine1, BlocksFirstAndLastTriangles) {
   EXPECT_EQ(last.corners[2], (Vec3Tenths{23507, -100, 150}));
 
   EXPECT_EQ(ExtentOf(all), (Extent{150, 23850, -415, 373}));
-  for (const MeshTriangle& t : all) {
-    EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2]));
-    for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -150 || c.z == 150);
-  }
+  ExpectNormalsFollowTheRule(all);
+  ExpectCornersOnPlanes(all, -150, 150);
   EXPECT_TRUE(IsClosed(all));
 }
 

@@ -2,7 +2,6 @@
 
 #include "mesh_checks.h"
 #include "models/decagonal_face.h"
-#include "models/normal_rule.h"
 #include "models/planar_geometry.h"
 #include "models/scroller_meshes.h"
 #include "outline_checks.h"
@@ -108,10 +107,8 @@ TEST(ScrollLine2, CentredWithItsHeights) {
   const TriangleMesh all = line.mesh.Sequence();
   EXPECT_EQ(ExtentOf(all), (Extent{-13535, 13535, -36, 729}));
   EXPECT_TRUE(IsClosed(all));
-  for (const MeshTriangle& t : all) {
-    EXPECT_EQ(t.normal, NormalRule(t.corners[0], t.corners[1], t.corners[2]));
-    for (const Vec3Tenths& c : t.corners) EXPECT_TRUE(c.z == -150 || c.z == 150);
-  }
+  ExpectNormalsFollowTheRule(all);
+  ExpectCornersOnPlanes(all, -150, 150);
   EXPECT_EQ(all.back().normal, (Vec3Tenths{0, 0, 10}));
 }
 

@@ -10,13 +10,8 @@ namespace {
 using ScrollerModelsGl = GlModelsTest;
 
 TEST_F(ScrollerModelsGl, CompilesThreeListsThatReplayTheirMeshes) {
-  SetProbeNormal();
-  BuildScrollerModels();
-  ExpectNormal(CurrentNormal(), kProbeNormal);  // compiling draws and sets nothing
-
-  EXPECT_NE(listScrollText1, 0);
-  EXPECT_EQ(listScrollTube, listScrollText1 + 1);
-  EXPECT_EQ(listScrollText2, listScrollText1 + 2);
+  ExpectBuildingKeepsTheNormal(BuildScrollerModels);
+  ExpectNamedInARow({listScrollText1, listScrollTube, listScrollText2});
 
   // Feedback may drop triangles that cover no area; then those of the mesh are skipped.
   const BuiltMesh tube = ScrollTubeMesh();

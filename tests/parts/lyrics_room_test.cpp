@@ -13,6 +13,7 @@
 #include "shell/parts.h"
 #include "shell/scene.h"
 #include "tests/audio/alsa_capture.h"
+#include "tests/support/wall_samples.h"
 
 namespace {
 
@@ -65,23 +66,10 @@ bool LyricsRoom::ready_ = false;
 // from height 0 to 100 (window rows 300 to 380 there); the wall shows lit grey above and
 // below it, the slot shows the black behind the room.
 TEST_F(LyricsRoom, TheBackWallShowsGreyAboveAndBelowItsSlot) {
-  const std::vector<unsigned char> pixels = DrawFrom(LyricsState{});
-  const struct {
-    int x, y;
-    bool wall;
-  } samples[] = {
-      {400, 461, true}, {520, 461, true}, {520, 220, true}, {400, 340, false}, {520, 340, false}};
-  for (const auto& sample : samples) {
-    SCOPED_TRACE("pixel " + std::to_string(sample.x) + ", " + std::to_string(sample.y));
-    const unsigned char* rgb = &pixels[3 * static_cast<size_t>(sample.y * kWidth + sample.x)];
-    for (int channel = 0; channel < 3; ++channel) {
-      if (sample.wall) {
-        EXPECT_GT(rgb[channel], 60);
-      } else {
-        EXPECT_EQ(rgb[channel], 0);
-      }
-    }
-  }
+  ExpectWallsAndSlots(
+      DrawFrom(LyricsState{}), kWidth,
+      {{400, 461, true}, {520, 461, true}, {520, 220, true}, {400, 340, false}, {520, 340, false}},
+      60);
   GLboolean clamping = GL_TRUE;
   glGetBooleanv(GL_DEPTH_CLAMP, &clamping);
   EXPECT_FALSE(clamping) << "depth clamping left on after the room";
