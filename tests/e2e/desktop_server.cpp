@@ -1,14 +1,13 @@
 #include "desktop_server.h"
 
 #include <X11/Xlib.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <deque>
-#include <sstream>
+
+#include "server_process.h"
 
 using namespace std::chrono_literals;
 
@@ -48,22 +47,6 @@ EndSection
 
 constexpr auto kStartTimeout = 30s;
 
-// The exit code of a child that could not run the program it was made for.
-constexpr int kCannotRun = 127;
-
-// In a child: sends its output to `file` instead of the test's own.
-void OutputTo(const std::string& file) {
-  int output = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (output < 0) _exit(kCannotRun);
-  dup2(output, 1);
-  dup2(output, 2);
-}
-
-// True once `child` has ended; its exit status then goes to `status`.
-bool Ended(pid_t child, int* status) { return waitpid(child, status, WNOHANG) == child; }
-
-bool CouldNotRun(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun; }
-
 // An EWMH window manager announces itself on the root window once it manages the screen.
 bool WindowManagerAnnounced(Display* display) {
   return !LongProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
@@ -83,18 +66,6 @@ DesktopServer::~DesktopServer() {
   StopServerProcess(windowManager_);
   Disconnect();
   StopServerProcess(xorg_);
-}
-
-std::string DesktopServer::LogEnd(const std::string& file) const {
-  std::istringstream log(ReadWhole(folder_.File(file)));
-  std::deque<std::string> last;
-  for (std::string line; std::getline(log, line);) {
-    last.push_back(line);
-    if (last.size() > 15) last.pop_front();
-  }
-  std::string end;
-  for (const std::string& line : last) end += "\n  " + line;
-  return end.empty() ? " (empty)" : end;
 }
 
 bool DesktopServer::StartXorg() {
@@ -124,10 +95,10 @@ bool DesktopServer::StartXorg() {
     kill(xorg_, SIGTERM);
     int status = 0;
     waitpid(xorg_, &status, 0);
-    failure_ = CouldNotRun(status)
-                   ? "Xorg could not be run: are xserver-xorg-core and "
-                     "xserver-xorg-video-dummy installed?"
-                   : "the private Xorg did not start; its output ends:" + LogEnd("xorg-output");
+    failure_ = CouldNotRun(status) ? "Xorg could not be run: are xserver-xorg-core and "
+                                     "xserver-xorg-video-dummy installed?"
+                                   : "the private Xorg did not start; its output ends:" +
+                                         EndOfLog(folder_.File("xorg-output"));
     xorg_ = 0;
     return false;
   }
@@ -162,11 +133,13 @@ bool DesktopServer::StartWindowManager() {
       !ended)
     return true;
   if (ended) {
-    failure_ = CouldNotRun(status) ? "openbox could not be run: is openbox installed?"
-                                   : "openbox ended at once; its log ends:" + LogEnd("openbox.log");
+    failure_ = CouldNotRun(status)
+                   ? "openbox could not be run: is openbox installed?"
+                   : "openbox ended at once; its log ends:" + EndOfLog(folder_.File("openbox.log"));
   } else {
     StopServerProcess(windowManager_);
-    failure_ = "openbox did not take the screen; its log ends:" + LogEnd("openbox.log");
+    failure_ =
+        "openbox did not take the screen; its log ends:" + EndOfLog(folder_.File("openbox.log"));
   }
   windowManager_ = 0;
   return false;

@@ -21,8 +21,6 @@ class DesktopServer : public XServer {
  private:
   bool StartXorg();
   bool StartWindowManager();
-  // The end of a log, to say why a server or the window manager did not come up.
-  std::string LogEnd(const std::string& file) const;
 
   TempFolder folder_;
   pid_t xorg_ = 0, windowManager_ = 0;

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,38 +50,6 @@ Size WaitForScreenSize(Display* display, Size wanted, std::chrono::milliseconds 
 // The window manager's frame around a window: left, right, top and bottom widths.
 std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
   return LongProperty(display, window.id, "_NET_FRAME_EXTENTS");
-}
-
-bool HasFullScreenState(Display* display, const WindowInfo& window) {
-  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  for (long state : LongProperty(display, window.id, "_NET_WM_STATE"))
-    if (static_cast<Atom>(state) == fullScreen) return true;
-  return false;
-}
-
-// Live processes of the program on this display: the show and any process it started. A
-// process that has ended but is not reaped yet is gone for this purpose.
-std::vector<int> ProgramProcesses(const std::string& displayName) {
-  const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
-  const std::string displaySetting = "DISPLAY=" + displayName;
-  std::vector<int> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string pid = entry.path().filename();
-    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::error_code unreadable;
-    if (std::filesystem::read_symlink(entry.path() / "exe", unreadable) != program) continue;
-    std::ifstream environment(entry.path() / "environ");
-    bool onThisDisplay = false;
-    for (std::string setting; std::getline(environment, setting, '\0');)
-      onThisDisplay |= setting == displaySetting;
-    if (onThisDisplay) found.push_back(std::stoi(pid));
-  }
-  return found;
-}
-
-bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {
-  return WaitUntil([&] { return ProgramProcesses(displayName).empty(); }, timeout);
 }
 
 // The intro's first corner bar needs the meshes, so once it shows the set-up has run and the

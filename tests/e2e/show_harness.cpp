@@ -1,6 +1,7 @@
 #include "show_harness.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xauth.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -14,9 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "sent_input.h"
 #include "tests/audio/alsa_capture.h"
 
 using namespace std::chrono_literals;
@@ -127,15 +131,30 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
   return pid;
 }
 
+// Has Xlib show the first cookie in `file` when it next connects; nothing when it holds none.
+void ShowCookieFrom(const std::string& file) {
+  FILE* entries = fopen(file.c_str(), "rb");
+  if (!entries) return;
+  if (Xauth* entry = XauReadAuth(entries)) {
+    XSetAuthorization(entry->name, entry->name_length, entry->data, entry->data_length);
+    XauDisposeAuth(entry);
+  }
+  fclose(entries);
+}
+
 }  // namespace
 
-bool XServer::Connect(const std::string& name) {
+bool XServer::Connect(const std::string& name, const std::string& authorityFile) {
+  if (!authorityFile.empty()) ShowCookieFrom(authorityFile);
   for (int tries = 0; tries < 50 && !display_; ++tries) {
     display_ = XOpenDisplay(name.c_str());
     if (!display_) std::this_thread::sleep_for(100ms);
   }
+  // Later connections, to other servers, show their own cookies.
+  XSetAuthorization(nullptr, 0, nullptr, 0);
   if (!display_) return false;
   name_ = name;
+  authorityFile_ = authorityFile;
   XSetErrorHandler(IgnoreXErrors);
   return true;
 }
@@ -204,6 +223,7 @@ namespace {
 
 struct Launch {
   std::optional<std::string> display;  // DISPLAY is unset when nullopt
+  std::string authorityFile;           // XAUTHORITY, when the server asks for a cookie
   std::string home, directory;
   SwapPace pace = SwapPace::kFullSpeed;
   std::string stderrPath;  // the test's own stderr when empty
@@ -228,6 +248,7 @@ pid_t LaunchProgram(const Launch& launch) {
     setenv("DISPLAY", launch.display->c_str(), 1);
   else
     unsetenv("DISPLAY");
+  if (!launch.authorityFile.empty()) setenv("XAUTHORITY", launch.authorityFile.c_str(), 1);
   setenv("HOME", launch.home.c_str(), 1);
   if (launch.pace == SwapPace::kFullSpeed)
     setenv("vblank_mode", "0", 1);
@@ -254,7 +275,7 @@ ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
   WriteWhole(home_.File(".asoundrc"),
              options.sound == Sound::kNullDevice ? kAlsaNullDevice : kAlsaNoSoundCard);
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
-  pid_ = LaunchProgram({server.name(), home_.Path(),
+  pid_ = LaunchProgram({server.name(), server.authorityFile(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
                         options.pace, stderrPath_});
 }
@@ -266,8 +287,8 @@ std::string ShowProcess::stderrText() const {
 FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
                               std::chrono::milliseconds timeout) {
   const TempFolder home("morvants-home-");
-  const pid_t pid =
-      LaunchProgram({display, home.Path(), SourceDir(), SwapPace::kFullSpeed, home.File("stderr")});
+  const pid_t pid = LaunchProgram(
+      {display, "", home.Path(), SourceDir(), SwapPace::kFullSpeed, home.File("stderr")});
   FinishedRun run;
   int status = 0;
   if (WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeout)) {
@@ -360,6 +381,7 @@ int ShowProcess::runXdotool(const std::vector<std::string>& arguments) {
   pid_t child = fork();
   if (child == 0) {
     setenv("DISPLAY", server_.name().c_str(), 1);
+    if (!server_.authorityFile().empty()) setenv("XAUTHORITY", server_.authorityFile().c_str(), 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("xdotool"));
     for (const std::string& argument : arguments)
@@ -374,6 +396,10 @@ int ShowProcess::runXdotool(const std::vector<std::string>& arguments) {
 }
 
 void ShowProcess::typeKeys(const WindowInfo& window, const std::string& keys) {
+  if (server_.takesSentInputOnly()) {
+    SendKeys(server_.display(), window.id, keys);
+    return;
+  }
   runXdotool({"windowfocus", "--sync", std::to_string(window.id)});
   std::vector<std::string> arguments = {"key", "--delay", "60"};
   std::istringstream names(keys);
@@ -382,6 +408,10 @@ void ShowProcess::typeKeys(const WindowInfo& window, const std::string& keys) {
 }
 
 void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {
+  if (server_.takesSentInputOnly()) {
+    SendClick(server_.display(), window.id, x, y);
+    return;
+  }
   runXdotool({"mousemove", "--sync", std::to_string(window.x + x), std::to_string(window.y + y)});
   runXdotool({"click", "1"});
 }
@@ -464,16 +494,15 @@ std::string ShowProcess::textProperty(const WindowInfo& window, const std::strin
   return text;
 }
 
-Screenshot ShowProcess::screenshot() {
-  Display* display = server_.display();
-  Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, root, &attributes);
+namespace {
+
+// The picture of `drawable` from its corner; an empty one when the server gives none.
+Screenshot PictureOf(Display* display, Drawable drawable, int width, int height) {
   Screenshot shot;
-  shot.width = attributes.width;
-  shot.height = attributes.height;
-  XImage* image =
-      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (!image) return shot;
+  shot.width = width;
+  shot.height = height;
   shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
   for (int y = 0; y < shot.height; ++y)
     for (int x = 0; x < shot.width; ++x) {
@@ -485,4 +514,48 @@ Screenshot ShowProcess::screenshot() {
     }
   XDestroyImage(image);
   return shot;
+}
+
+}  // namespace
+
+Screenshot ShowProcess::screenshot() {
+  Display* display = server_.display();
+  Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  return PictureOf(display, root, attributes.width, attributes.height);
+}
+
+Screenshot ScreenshotOf(Display* display, const WindowInfo& window) {
+  return PictureOf(display, window.id, window.width, window.height);
+}
+
+bool HasFullScreenState(Display* display, const WindowInfo& window) {
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  for (long state : LongProperty(display, window.id, "_NET_WM_STATE"))
+    if (static_cast<Atom>(state) == fullScreen) return true;
+  return false;
+}
+
+std::vector<int> ProgramProcesses(const std::string& displayName) {
+  const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
+  const std::string displaySetting = "DISPLAY=" + displayName;
+  std::vector<int> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string pid = entry.path().filename();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(entry.path() / "exe", unreadable) != program) continue;
+    std::ifstream environment(entry.path() / "environ");
+    bool onThisDisplay = false;
+    for (std::string setting; std::getline(environment, setting, '\0');)
+      onThisDisplay |= setting == displaySetting;
+    if (onThisDisplay) found.push_back(std::stoi(pid));
+  }
+  return found;
+}
+
+bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return ProgramProcesses(displayName).empty(); }, timeout);
 }

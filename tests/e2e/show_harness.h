@@ -1,6 +1,6 @@
 // Runs the real program on a private X server and looks at it from outside: windows by
-// title, their geometry and class, screenshots, keys typed with xdotool, close requests
-// as a window manager sends them, and the exit code.
+// title, their geometry and class, screenshots, keys typed with xdotool (or sent as events
+// where the server needs it), close requests as a window manager sends them, and the exit code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,15 +33,21 @@ class XServer {
   bool ok() const { return display_ != nullptr; }
   const std::string& name() const { return name_; }  // ":N"
   _XDisplay* display() const { return display_; }
+  // The file with the cookie that clients show the server; empty when it asks for none.
+  const std::string& authorityFile() const { return authorityFile_; }
+  // Whether keys and clicks must be sent to the program's windows as events because input from
+  // a device does not reach them (sent_input.h).
+  virtual bool takesSentInputOnly() const { return false; }
 
  protected:
   // Connects to the server, waiting a few seconds for it to answer; false when it does not.
-  bool Connect(const std::string& name);
+  // With an authority file, the test and the programs it starts show its cookie.
+  bool Connect(const std::string& name, const std::string& authorityFile = "");
   // Closes the test's connection; a server must still be running for that.
   void Disconnect();
 
  private:
-  std::string name_;
+  std::string name_, authorityFile_;
   _XDisplay* display_ = nullptr;
 };
 
@@ -118,8 +124,10 @@ class ShowProcess {
   bool waitForWindowGone(const std::string& title,
                          std::chrono::milliseconds timeout = std::chrono::seconds(30));
   std::vector<WindowInfo> viewableWindows();
-  // Gives the window the keyboard focus and types the xdotool key names into it.
+  // Gives the window the keyboard focus and types the xdotool key names into it; on a server
+  // that takes sent input only, sends the keys to the window as events instead.
   void typeKeys(const WindowInfo& window, const std::string& keys);
+  // Clicks at (x, y) inside the window, with xdotool or by a sent event as `typeKeys` does.
   void clickAt(const WindowInfo& window, int x, int y);
   // What a window manager sends when the close box is pressed.
   void requestClose(const WindowInfo& window);
@@ -164,6 +172,17 @@ void AskWindowManagerToClose(_XDisplay* display, unsigned long window);
 
 // A window property of 32-bit items (cardinals, atoms, windows), empty when absent.
 std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const char* name);
+
+// What the window itself shows, for servers that give no picture of the whole screen
+// (Xwayland); empty when the server gives none.
+Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
+
+bool HasFullScreenState(_XDisplay* display, const WindowInfo& window);
+
+// Live processes of the program on this display: the show and any process it started. A
+// process that has ended but is not reaped yet is gone for this purpose.
+std::vector<int> ProgramProcesses(const std::string& displayName);
+bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout);
 
 // Checks `condition` until it holds, `step` apart; false when `timeout` passes first.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,

@@ -1,0 +1,305 @@
+#include "wayland_server.h"
+
+#include <X11/Xlib.h>
+#include <cairo.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "server_process.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// How a compositor tells which of two windows it shows above the other.
+enum class StackingAccount { kOutputPicture, kStackingList };
+
+struct CompositorCommand {
+  const char* name;
+  std::vector<const char*> arguments;
+  // What the compositor's log says once Xwayland listens: the display number follows.
+  const char* listening;
+  // The start of the name of the file in the runtime folder with the cookie Xwayland asks
+  // for; null when it asks for none.
+  const char* authorityPrefix;
+  StackingAccount stacking;
+};
+
+// Each runs with one output at the size users of the show have. weston's --debug lets its
+// screenshooter take pictures of the output; its Wayland socket has a name the tests know.
+const CompositorCommand& CommandFor(Compositor compositor) {
+  static const CompositorCommand kWeston{"weston",
+                                         {"weston", "--backend=headless-backend.so", "--use-pixman",
+                                          "--xwayland", "--width=1024", "--height=768", "--debug"},
+                                         "xserver listening on display :",
+                                         nullptr,
+                                         StackingAccount::kOutputPicture};
+  static const CompositorCommand kWestonWithSeat{
+      "weston with a seat",
+      {"weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--width=1024",
+       "--height=768", "--debug"},
+      "xserver listening on display :",
+      nullptr,
+      StackingAccount::kOutputPicture};
+  // mutter needs a session bus; dbus-run-session gives it one of its own.
+  static const CompositorCommand kMutter{"mutter",
+                                         {"dbus-run-session", "--", "mutter", "--wayland",
+                                          "--headless", "--virtual-monitor", "1024x768"},
+                                         "Using public X11 display :",
+                                         ".mutter-Xwaylandauth.",
+                                         StackingAccount::kStackingList};
+  switch (compositor) {
+    case Compositor::kWeston:
+      return kWeston;
+    case Compositor::kWestonWithSeat:
+      return kWestonWithSeat;
+    case Compositor::kMutter:
+      break;
+  }
+  return kMutter;
+}
+
+constexpr auto kStartTimeout = 30s;
+
+// The display number the log gives, empty while it gives none.
+std::string ListeningDisplay(const std::string& log, const char* listening) {
+  const size_t at = log.find(listening);
+  if (at == std::string::npos) return "";
+  const size_t start = at + std::string(listening).size();
+  return log.substr(start, log.find_first_not_of("0123456789", start) - start);
+}
+
+// The first file in `folder` whose name starts with `prefix` and does not end with `notEnding`;
+// empty when there is none.
+std::string FileIn(const std::string& folder, const std::string& prefix,
+                   const std::string& notEnding = "") {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const bool endsSo =
+        !notEnding.empty() && name.size() >= notEnding.size() &&
+        name.compare(name.size() - notEnding.size(), notEnding.size(), notEnding) == 0;
+    if (name.rfind(prefix, 0) == 0 && !endsSo) return entry.path().string();
+  }
+  return "";
+}
+
+// The picture in a PNG file; empty when it cannot be read.
+Screenshot ReadPng(const std::string& file) {
+  Screenshot shot;
+  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+      (cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24 ||
+       cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32)) {
+    shot.width = cairo_image_surface_get_width(image);
+    shot.height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        uint32_t pixel;
+        std::memcpy(&pixel, data + static_cast<size_t>(y) * stride + x * 4, 4);
+        unsigned char* p = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
+        p[0] = (pixel >> 16) & 0xFF;
+        p[1] = (pixel >> 8) & 0xFF;
+        p[2] = pixel & 0xFF;
+      }
+  }
+  cairo_surface_destroy(image);
+  return shot;
+}
+
+// Whether the window manager of the compositor manages a window mapped now: it announces itself
+// before it does.
+bool ManagesWindows(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 16, 16, 0, 0, 0);
+  XMapWindow(display, probe);
+  const bool managed = WaitUntil([&] { return !LongProperty(display, probe, "WM_STATE").empty(); },
+                                 kStartTimeout, 50ms);
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return managed;
+}
+
+// How many processes of the group have not ended; one that has ended but is not reaped yet does
+// not count.
+int LiveMembers(pid_t group) {
+  int live = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    // After the command, which is in parentheses and may hold spaces: the state, the parent and
+    // the group.
+    const std::string stat = ReadWhole((entry.path() / "stat").string());
+    const size_t end = stat.rfind(')');
+    if (end == std::string::npos) continue;
+    std::istringstream fields(stat.substr(end + 1));
+    char state = 0;
+    pid_t parent = 0, processGroup = 0;
+    if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z') ++live;
+  }
+  return live;
+}
+
+}  // namespace
+
+WaylandServer::WaylandServer(Compositor compositor)
+    : compositor_(compositor), folder_("morvants-wayland-") {
+  if (!Start()) Stop();
+}
+
+WaylandServer::~WaylandServer() { Stop(); }
+
+bool WaylandServer::Start() {
+  const CompositorCommand& command = CommandFor(compositor_);
+  const std::string name = command.name;
+  const std::string runtime = folder_.File("runtime"), output = folder_.File("output");
+  if (mkdir(runtime.c_str(), 0700) != 0) {
+    failure_ = "no runtime folder for " + name;
+    return false;
+  }
+  if (compositor_ == Compositor::kWestonWithSeat) {
+    seatServer_ = std::make_unique<XvfbServer>();
+    if (!seatServer_->ok()) {
+      failure_ = "no Xvfb for " + name + " to take its seat from";
+      return false;
+    }
+  }
+  group_ = fork();
+  if (group_ == 0) {
+    // A group of its own, so that ending it ends Xwayland, the session bus and the helpers
+    // the compositor starts, whichever of them outlives the others.
+    setpgid(0, 0);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                 "XAUTHORITY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"})
+      unsetenv(variable);
+    if (seatServer_) setenv("DISPLAY", seatServer_->name().c_str(), 1);
+    // Sockets, settings and caches of its own, not those of whoever runs the tests.
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("HOME", folder_.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", folder_.File("cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", folder_.File("data").c_str(), 1);
+    OutputTo(output);
+    std::vector<char*> argv;
+    for (const char* argument : command.arguments) argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(kCannotRun);
+  }
+  setpgid(group_, group_);  // whichever of the two runs first
+
+  std::string number;
+  int status = 0;
+  bool ended = false;
+  WaitUntil(
+      [&] {
+        ended = Ended(group_, &status);
+        number = ListeningDisplay(ReadWhole(output), command.listening);
+        return ended || !number.empty();
+      },
+      kStartTimeout, 50ms);
+  if (ended) {
+    group_ = 0;
+    failure_ = CouldNotRun(status)
+                   ? name + " could not be run: is " + command.arguments[0] + " installed?"
+                   : name + " ended at once; its output ends:" + EndOfLog(output);
+    return false;
+  }
+  if (number.empty()) {
+    failure_ = name + " started no Xwayland; its output ends:" + EndOfLog(output);
+    return false;
+  }
+  const std::string authorityFile =
+      command.authorityPrefix ? FileIn(runtime, command.authorityPrefix) : "";
+  if (command.authorityPrefix && authorityFile.empty()) {
+    failure_ = name + " left no cookie for Xwayland in " + runtime;
+    return false;
+  }
+  if (!Connect(":" + number, authorityFile)) {
+    failure_ = "Xwayland of " + name + " on :" + number +
+               " does not accept connections; the output ends:" + EndOfLog(output);
+    return false;
+  }
+  if (!ManagesWindows(display())) {
+    failure_ = name + " does not manage X windows; its output ends:" + EndOfLog(output);
+    return false;
+  }
+  return true;
+}
+
+void WaylandServer::Stop() {
+  Disconnect();
+  if (group_ > 0) {
+    // The compositor ends its clients and Xwayland, and mutter's session bus ends with the
+    // group. The leader is reaped last, so that the group's number cannot pass to another while
+    // what is left of it is killed.
+    kill(-group_, SIGTERM);
+    WaitUntil([&] { return LiveMembers(group_) == 0; }, 5s, 20ms);
+    kill(-group_, SIGKILL);
+    waitpid(group_, nullptr, 0);
+    group_ = 0;
+  }
+  seatServer_.reset();
+}
+
+Screenshot WaylandServer::OutputPicture() {
+  const std::string runtime = folder_.File("runtime"), pictures = folder_.File("pictures");
+  std::filesystem::remove_all(pictures);
+  std::filesystem::create_directory(pictures);
+  const pid_t screenshooter = fork();
+  if (screenshooter == 0) {
+    // It writes its picture into the working directory.
+    if (chdir(pictures.c_str()) != 0) _exit(kCannotRun);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("WAYLAND_DISPLAY", FileIn(runtime, "wayland-", ".lock").c_str(), 1);
+    OutputTo(folder_.File("screenshooter-output"));
+    execlp("weston-screenshooter", "weston-screenshooter", static_cast<char*>(nullptr));
+    _exit(kCannotRun);
+  }
+  int status = 0;
+  waitpid(screenshooter, &status, 0);
+  const std::string picture = FileIn(pictures, "");
+  return picture.empty() ? Screenshot{} : ReadPng(picture);
+}
+
+std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const WindowInfo& lower) {
+  if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
+    // Bottom first.
+    const std::vector<long> stack =
+        LongProperty(display(), DefaultRootWindow(display()), "_NET_CLIENT_LIST_STACKING");
+    const auto upperAt = std::find(stack.begin(), stack.end(), static_cast<long>(upper.id));
+    const auto lowerAt = std::find(stack.begin(), stack.end(), static_cast<long>(lower.id));
+    if (upperAt == stack.end() || lowerAt == stack.end()) return std::nullopt;
+    return upperAt > lowerAt;
+  }
+  // Where `upper` lies over `lower`, the output shows what `upper` draws, nearly every pixel.
+  const Screenshot output = OutputPicture(), own = ScreenshotOf(display(), upper);
+  if (output.rgb.empty() || own.rgb.empty()) return std::nullopt;
+  int same = 0, overlap = 0;
+  for (int y = 0; y < own.height; ++y)
+    for (int x = 0; x < own.width; ++x) {
+      const int outputX = upper.x + x, outputY = upper.y + y;
+      if (outputX < lower.x || outputY < lower.y || outputX >= lower.x + lower.width ||
+          outputY >= lower.y + lower.height || outputX >= output.width || outputY >= output.height)
+        continue;
+      ++overlap;
+      const Rgb shown = output.at(outputX, outputY), drawn = own.at(x, y);
+      same += shown.r == drawn.r && shown.g == drawn.g && shown.b == drawn.b;
+    }
+  if (overlap == 0) return std::nullopt;
+  return same >= overlap * 9 / 10;
+}

@@ -1,0 +1,52 @@
+// A Wayland desktop, as most Linux desktops now are: a compositor with one 1024 × 768 output
+// that runs X programs such as the show through Xwayland and manages their windows.
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "show_harness.h"
+#include "tests/support/test_files.h"
+
+enum class Compositor {
+  // weston on its headless backend: no input device, so no seat, and no window is ever
+  // activated or given the keyboard.
+  kWeston,
+  // weston on its X11 backend, in a private Xvfb whose keyboard and pointer are its seat.
+  kWestonWithSeat,
+  // mutter headless, with a virtual monitor, as GNOME runs it.
+  kMutter,
+};
+
+class WaylandServer : public XServer {
+ public:
+  explicit WaylandServer(Compositor compositor);
+  ~WaylandServer() override;
+
+  // Why the compositor could not be started; empty once it runs.
+  const std::string& failure() const { return failure_; }
+  // Xwayland can crash on the pointer input xdotool fakes, and a compositor without a seat
+  // gives no X window the focus.
+  bool takesSentInputOnly() const override { return true; }
+
+  // Whether the compositor shows `upper` above `lower`, by its own account: its picture of the
+  // output (weston, whose X stacking order does not follow what it shows) or its stacking list
+  // (mutter); nullopt when it gives none.
+  std::optional<bool> showsAbove(const WindowInfo& upper, const WindowInfo& lower);
+
+ private:
+  bool Start();
+  // Ends the compositor with everything it started.
+  void Stop();
+  // What the output shows, from weston's screenshooter; empty when it gives nothing.
+  Screenshot OutputPicture();
+
+  const Compositor compositor_;
+  TempFolder folder_;
+  std::unique_ptr<XvfbServer> seatServer_;  // for weston with a seat
+  pid_t group_ = 0;  // the compositor's process group, of which it is the leader
+  std::string failure_;
+};

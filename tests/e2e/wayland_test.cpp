@@ -1,0 +1,198 @@
+// The show on Wayland desktops, where it runs through Xwayland: a compositor manages its
+// windows, the display mode is only emulated, and the full-screen show covers the output at the
+// output's own size.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "show_harness.h"
+#include "wayland_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Desktop {
+  const char* name;
+  Compositor compositor;
+  // Whether the compositor puts a window mapped over a full-screen one above it and gives it
+  // the keyboard. weston does both by activating the new window, which takes a seat: without
+  // one (its headless backend) a full-screen window stays above every other.
+  bool raisesNewWindows;
+};
+
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
+const Desktop kDesktops[] = {
+    {"Weston", Compositor::kWeston, false},
+    {"WestonWithSeat", Compositor::kWestonWithSeat, true},
+    {"Mutter", Compositor::kMutter, true},
+};
+
+std::string DesktopName(const testing::TestParamInfo<Desktop>& info) { return info.param.name; }
+
+constexpr int kOutputWidth = 1024, kOutputHeight = 768;
+
+// The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
+// show is under way.
+bool WaitUntilTheIntroShows(ShowProcess& show, Display* display, const WindowInfo& demo) {
+  bool shows = false;
+  WaitUntil(
+      [&] {
+        shows = ScreenshotOf(display, demo).litPixels(0, 0, demo.width / 2, demo.height / 2) > 500;
+        return shows || !show.running();
+      },
+      60s, 100ms);
+  return shows;
+}
+
+bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
+  Window focus;
+  int revertTo;
+  XGetInputFocus(display, &focus, &revertTo);
+  return focus == window.id;
+}
+
+// Answers the launcher with full screen; the demo window as soon as it is viewable, and how
+// long that took from the launcher's OK.
+std::optional<WindowInfo> StartFullScreenTimed(ShowProcess& show,
+                                               std::chrono::steady_clock::duration* taken) {
+  auto launcher = show.waitForWindow(kLauncherTitle);
+  if (!launcher) return std::nullopt;
+  const auto confirmed = std::chrono::steady_clock::now();
+  ChooseFullScreen(show, *launcher);
+  std::optional<WindowInfo> demo;
+  WaitUntil(
+      [&] {
+        for (const WindowInfo& window : show.viewableWindows())
+          if (window.title == kDemoTitle) demo = window;
+        return demo.has_value() || !show.running();
+      },
+      30s, 5ms);
+  *taken = std::chrono::steady_clock::now() - confirmed;
+  return demo;
+}
+
+// The program on a Wayland desktop of its own, with the music on ALSA's null device.
+class WaylandShowTest : public testing::Test {
+ protected:
+  explicit WaylandShowTest(Compositor compositor) : desktop(compositor) {}
+  void SetUp() override { ASSERT_TRUE(desktop.ok()) << desktop.failure(); }
+  void Start(const ShowOptions& options = {}) { show.emplace(desktop, options); }
+
+  WaylandServer desktop;
+  std::optional<ShowProcess> show;
+};
+
+class OnEachDesktop : public testing::WithParamInterface<Desktop>, public WaylandShowTest {
+ protected:
+  OnEachDesktop() : WaylandShowTest(GetParam().compositor) {}
+};
+
+using WindowedOnWayland = OnEachDesktop;
+
+TEST_P(WindowedOnWayland, AppearsAndEscapeEndsIt) {
+  Start();
+  auto demo = StartWindowed(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  EXPECT_EQ(demo->width, 800);
+  EXPECT_EQ(demo->height, 600);
+  EXPECT_FALSE(HasFullScreenState(desktop.display(), *demo));
+  EXPECT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
+
+  show->typeKeys(*demo, "Escape");
+  EXPECT_EQ(show->waitForExit(), 0);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 2s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, WindowedOnWayland, testing::ValuesIn(kDesktops), DesktopName);
+
+using FullScreenOnWayland = OnEachDesktop;
+
+// The mode change is only emulated under Xwayland: the show must neither wait for a screen
+// size that never comes nor lie in a corner of the output, and its boxes must not hide behind
+// it.
+TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndKeepsItsBoxAbove) {
+  const PicturesWithoutMusic pictures;
+  ASSERT_TRUE(pictures.linked);
+  ShowOptions options;
+  options.workingDirectory = pictures.folder.Path();
+  Start(options);
+  std::chrono::steady_clock::duration taken{};
+  auto demo = StartFullScreenTimed(*show, &taken);
+  ASSERT_TRUE(demo) << "no demo window";
+  // A windowed show appears within a tenth of a second; a wait for the emulated mode takes a
+  // whole second.
+  EXPECT_LT(taken, 500ms) << "from OK to the window";
+
+  auto box = show->waitForMessageBox("Error", "Can't play the file");
+  ASSERT_TRUE(box) << "no report of the missing music";
+  demo = show->waitForWindow(kDemoTitle);
+  ASSERT_TRUE(demo);
+  EXPECT_EQ(demo->x, 0);
+  EXPECT_EQ(demo->y, 0);
+  EXPECT_EQ(demo->width, kOutputWidth);
+  EXPECT_EQ(demo->height, kOutputHeight);
+  EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
+  EXPECT_EQ(desktop.showsAbove(*box, *demo), std::optional<bool>(GetParam().raisesNewWindows))
+      << "the box's place";
+  EXPECT_EQ(HasKeyboardFocus(desktop.display(), *box), GetParam().raisesNewWindows)
+      << "the box's keyboard";
+
+  show->typeKeys(*box, "Return");
+  ASSERT_TRUE(show->waitForWindowGone("Error"));
+  show->typeKeys(*demo, "Escape");
+  EXPECT_EQ(show->waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, FullScreenOnWayland, testing::ValuesIn(kDesktops), DesktopName);
+
+// How a full-screen show ends: the user's Esc, a terminal's Ctrl+C, and a kill that the program
+// cannot catch.
+struct Ending {
+  const char* name;
+  int signalNumber;  // 0 for Esc
+  int status;        // 128 + the signal for a process that a signal ended
+};
+
+const Ending kEndings[] = {
+    {"Escape", 0, 0}, {"Interrupt", SIGINT, 128 + SIGINT}, {"Kill", SIGKILL, 128 + SIGKILL}};
+
+class FullScreenEndingsOnWayland : public testing::WithParamInterface<std::tuple<Desktop, Ending>>,
+                                   public WaylandShowTest {
+ protected:
+  FullScreenEndingsOnWayland() : WaylandShowTest(std::get<0>(GetParam()).compositor) {}
+};
+
+TEST_P(FullScreenEndingsOnWayland, GiveTheirStatusAndLeaveNoProcess) {
+  Start();
+  auto demo = StartFullScreen(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
+
+  const Ending& ending = std::get<1>(GetParam());
+  if (ending.signalNumber)
+    show->sendSignal(ending.signalNumber);
+  else
+    show->typeKeys(*demo, "Escape");
+  EXPECT_EQ(show->waitForExit(5s), ending.status);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 2s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, FullScreenEndingsOnWayland,
+                         testing::Combine(testing::ValuesIn(kDesktops),
+                                          testing::ValuesIn(kEndings)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
