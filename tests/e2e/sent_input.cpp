@@ -32,7 +32,10 @@ void Send(Display* display, Window window, long mask, XEvent* event) {
 
 void SendKeys(Display* display, unsigned long window, const std::string& keyNames) {
   std::istringstream names(keyNames);
-  for (std::string name; names >> name;) {
+  bool first = true;
+  for (std::string name; names >> name; first = false) {
+    // The pace xdotool types at, so that a program takes each key in its own turn.
+    if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XEvent event{};
     Address(display, window, 1, 1, &event.xkey);
     event.xkey.keycode = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
@@ -40,8 +43,6 @@ void SendKeys(Display* display, unsigned long window, const std::string& keyName
     Send(display, window, KeyPressMask, &event);
     event.type = KeyRelease;
     Send(display, window, KeyReleaseMask, &event);
-    // The pace xdotool types at, so that a program takes each key in its own turn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
 }
 

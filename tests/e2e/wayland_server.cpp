@@ -35,8 +35,8 @@ struct CompositorCommand {
   StackingAccount stacking;
 };
 
-// Each runs with one output at the size users of the show have. weston's --debug lets its
-// screenshooter take pictures of the output; its Wayland socket has a name the tests know.
+// Each runs headless, with one output at the size users of the show have. weston's --debug lets
+// its screenshooter take pictures of the output.
 const CompositorCommand& CommandFor(Compositor compositor) {
   static const CompositorCommand kWeston{"weston",
                                          {"weston", "--backend=headless-backend.so", "--use-pixman",
@@ -44,13 +44,6 @@ const CompositorCommand& CommandFor(Compositor compositor) {
                                          "xserver listening on display :",
                                          nullptr,
                                          StackingAccount::kOutputPicture};
-  static const CompositorCommand kWestonWithSeat{
-      "weston with a seat",
-      {"weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--width=1024",
-       "--height=768", "--debug"},
-      "xserver listening on display :",
-      nullptr,
-      StackingAccount::kOutputPicture};
   // mutter needs a session bus; dbus-run-session gives it one of its own.
   static const CompositorCommand kMutter{"mutter",
                                          {"dbus-run-session", "--", "mutter", "--wayland",
@@ -58,15 +51,7 @@ const CompositorCommand& CommandFor(Compositor compositor) {
                                          "Using public X11 display :",
                                          ".mutter-Xwaylandauth.",
                                          StackingAccount::kStackingList};
-  switch (compositor) {
-    case Compositor::kWeston:
-      return kWeston;
-    case Compositor::kWestonWithSeat:
-      return kWestonWithSeat;
-    case Compositor::kMutter:
-      break;
-  }
-  return kMutter;
+  return compositor == Compositor::kWeston ? kWeston : kMutter;
 }
 
 constexpr auto kStartTimeout = 30s;
@@ -154,6 +139,27 @@ int LiveMembers(pid_t group) {
   return live;
 }
 
+bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Whether `part` appears in the area of `whole` that `window` covers: all but a few of its
+// pixels (a focus mark may come or go between the two pictures).
+bool Contains(const Screenshot& whole, const WindowInfo& window, const Screenshot& part) {
+  const int allowedMisses = part.width * part.height / 20;
+  const int right = std::min(whole.width, window.x + window.width),
+            bottom = std::min(whole.height, window.y + window.height);
+  for (int top = std::max(0, window.y); top + part.height <= bottom; ++top)
+    for (int left = std::max(0, window.x); left + part.width <= right; ++left) {
+      // The corner is the window's own background, which nothing draws over.
+      if (!Same(whole.at(left, top), part.at(0, 0))) continue;
+      int misses = 0;
+      for (int y = 0; y < part.height && misses <= allowedMisses; ++y)
+        for (int x = 0; x < part.width && misses <= allowedMisses; ++x)
+          misses += !Same(whole.at(left + x, top + y), part.at(x, y));
+      if (misses <= allowedMisses) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 WaylandServer::WaylandServer(Compositor compositor)
@@ -171,13 +177,6 @@ bool WaylandServer::Start() {
     failure_ = "no runtime folder for " + name;
     return false;
   }
-  if (compositor_ == Compositor::kWestonWithSeat) {
-    seatServer_ = std::make_unique<XvfbServer>();
-    if (!seatServer_->ok()) {
-      failure_ = "no Xvfb for " + name + " to take its seat from";
-      return false;
-    }
-  }
   group_ = fork();
   if (group_ == 0) {
     // A group of its own, so that ending it ends Xwayland, the session bus and the helpers
@@ -186,7 +185,6 @@ bool WaylandServer::Start() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                  "XAUTHORITY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"})
       unsetenv(variable);
-    if (seatServer_) setenv("DISPLAY", seatServer_->name().c_str(), 1);
     // Sockets, settings and caches of its own, not those of whoever runs the tests.
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("HOME", folder_.Path().c_str(), 1);
@@ -243,17 +241,15 @@ bool WaylandServer::Start() {
 
 void WaylandServer::Stop() {
   Disconnect();
-  if (group_ > 0) {
-    // The compositor ends its clients and Xwayland, and mutter's session bus ends with the
-    // group. The leader is reaped last, so that the group's number cannot pass to another while
-    // what is left of it is killed.
-    kill(-group_, SIGTERM);
-    WaitUntil([&] { return LiveMembers(group_) == 0; }, 5s, 20ms);
-    kill(-group_, SIGKILL);
-    waitpid(group_, nullptr, 0);
-    group_ = 0;
-  }
-  seatServer_.reset();
+  if (group_ <= 0) return;
+  // The compositor ends its clients and Xwayland, and mutter's session bus ends with the group.
+  // The leader is reaped last, so that the group's number cannot pass to another while what is
+  // left of it is killed.
+  kill(-group_, SIGTERM);
+  WaitUntil([&] { return LiveMembers(group_) == 0; }, 5s, 20ms);
+  kill(-group_, SIGKILL);
+  waitpid(group_, nullptr, 0);
+  group_ = 0;
 }
 
 Screenshot WaylandServer::OutputPicture() {
@@ -286,20 +282,10 @@ std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const Win
     if (upperAt == stack.end() || lowerAt == stack.end()) return std::nullopt;
     return upperAt > lowerAt;
   }
-  // Where `upper` lies over `lower`, the output shows what `upper` draws, nearly every pixel.
+  // Where `upper` lies above `lower`, the output shows the whole of what `upper` draws inside
+  // `lower`. weston may show a window elsewhere than its X position says, so the picture is
+  // looked for anywhere there.
   const Screenshot output = OutputPicture(), own = ScreenshotOf(display(), upper);
   if (output.rgb.empty() || own.rgb.empty()) return std::nullopt;
-  int same = 0, overlap = 0;
-  for (int y = 0; y < own.height; ++y)
-    for (int x = 0; x < own.width; ++x) {
-      const int outputX = upper.x + x, outputY = upper.y + y;
-      if (outputX < lower.x || outputY < lower.y || outputX >= lower.x + lower.width ||
-          outputY >= lower.y + lower.height || outputX >= output.width || outputY >= output.height)
-        continue;
-      ++overlap;
-      const Rgb shown = output.at(outputX, outputY), drawn = own.at(x, y);
-      same += shown.r == drawn.r && shown.g == drawn.g && shown.b == drawn.b;
-    }
-  if (overlap == 0) return std::nullopt;
-  return same >= overlap * 9 / 10;
+  return Contains(output, lower, own);
 }

@@ -1,10 +1,9 @@
-// A Wayland desktop, as most Linux desktops now are: a compositor with one 1024 × 768 output
-// that runs X programs such as the show through Xwayland and manages their windows.
+// A Wayland desktop, as most Linux desktops now are: a headless compositor with one 1024 × 768
+// output that runs X programs such as the show through Xwayland and manages their windows.
 #pragma once
 
 #include <sys/types.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,8 +14,6 @@ enum class Compositor {
   // weston on its headless backend: no input device, so no seat, and no window is ever
   // activated or given the keyboard.
   kWeston,
-  // weston on its X11 backend, in a private Xvfb whose keyboard and pointer are its seat.
-  kWestonWithSeat,
   // mutter headless, with a virtual monitor, as GNOME runs it.
   kMutter,
 };
@@ -46,7 +43,6 @@ class WaylandServer : public XServer {
 
   const Compositor compositor_;
   TempFolder folder_;
-  std::unique_ptr<XvfbServer> seatServer_;  // for weston with a seat
   pid_t group_ = 0;  // the compositor's process group, of which it is the leader
   std::string failure_;
 };

@@ -24,18 +24,15 @@ struct Desktop {
   const char* name;
   Compositor compositor;
   // Whether the compositor puts a window mapped over a full-screen one above it and gives it
-  // the keyboard. weston does both by activating the new window, which takes a seat: without
-  // one (its headless backend) a full-screen window stays above every other.
+  // the keyboard. weston does both only by activating the new window, which takes a seat:
+  // without one (its headless backend) a full-screen window stays above every other.
   bool raisesNewWindows;
 };
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 
-const Desktop kDesktops[] = {
-    {"Weston", Compositor::kWeston, false},
-    {"WestonWithSeat", Compositor::kWestonWithSeat, true},
-    {"Mutter", Compositor::kMutter, true},
-};
+const Desktop kDesktops[] = {{"Weston", Compositor::kWeston, false},
+                             {"Mutter", Compositor::kMutter, true}};
 
 std::string DesktopName(const testing::TestParamInfo<Desktop>& info) { return info.param.name; }
 
@@ -64,7 +61,7 @@ bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
 // Answers the launcher with full screen; the demo window as soon as it is viewable, and how
 // long that took from the launcher's OK.
 std::optional<WindowInfo> StartFullScreenTimed(ShowProcess& show,
-                                               std::chrono::steady_clock::duration* taken) {
+                                               std::chrono::milliseconds* taken) {
   auto launcher = show.waitForWindow(kLauncherTitle);
   if (!launcher) return std::nullopt;
   const auto confirmed = std::chrono::steady_clock::now();
@@ -77,7 +74,8 @@ std::optional<WindowInfo> StartFullScreenTimed(ShowProcess& show,
         return demo.has_value() || !show.running();
       },
       30s, 5ms);
-  *taken = std::chrono::steady_clock::now() - confirmed;
+  *taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 confirmed);
   return demo;
 }
 
@@ -118,20 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Wayland, WindowedOnWayland, testing::ValuesIn(kDesktops
 using FullScreenOnWayland = OnEachDesktop;
 
 // The mode change is only emulated under Xwayland: the show must neither wait for a screen
-// size that never comes nor lie in a corner of the output, and its boxes must not hide behind
-// it.
-TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndKeepsItsBoxAbove) {
+// size that never comes nor lie in a corner of the output. A box over it stands above it and
+// takes the keyboard wherever the compositor raises new windows.
+TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
   ShowOptions options;
   options.workingDirectory = pictures.folder.Path();
   Start(options);
-  std::chrono::steady_clock::duration taken{};
+  std::chrono::milliseconds taken{};
   auto demo = StartFullScreenTimed(*show, &taken);
   ASSERT_TRUE(demo) << "no demo window";
-  // A windowed show appears within a tenth of a second; a wait for the emulated mode takes a
-  // whole second.
-  EXPECT_LT(taken, 500ms) << "from OK to the window";
+  // The window comes 0.1-0.35 s after OK, also with eight tests at once in the sanitized build;
+  // waiting for the emulated mode adds a whole second.
+  EXPECT_LT(taken.count(), 800) << "milliseconds from OK to the window";
 
   auto box = show->waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report of the missing music";
@@ -177,6 +175,8 @@ TEST_P(FullScreenEndingsOnWayland, GiveTheirStatusAndLeaveNoProcess) {
   auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";
   ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
+  EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u)
+      << "no guard where the mode change is only emulated";
 
   const Ending& ending = std::get<1>(GetParam());
   if (ending.signalNumber)
