@@ -64,10 +64,44 @@ bool Ended(pid_t child, int* status) { return waitpid(child, status, WNOHANG) ==
 
 bool CouldNotRun(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == kCannotRun; }
 
-// An EWMH window manager announces itself on the root window once it manages the screen.
+// An EWMH window manager announces itself on the root window once it has taken the screen.
 bool WindowManagerAnnounced(Display* display) {
   return !LongProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
 }
+
+// openbox announces itself before it manages windows, and a window mapped in between is never
+// shown. A probe window of the desktop's own tells when that gap is over: the window manager
+// gives every window it manages WM_STATE. A map request lost in the gap is made again.
+class ManagementProbe {
+ public:
+  explicit ManagementProbe(Display* display)
+      : display_(display),
+        window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0)) {}
+  ~ManagementProbe() {
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+  }
+  ManagementProbe(const ManagementProbe&) = delete;
+  ManagementProbe& operator=(const ManagementProbe&) = delete;
+
+  bool Managed() {
+    if (!WindowManagerAnnounced(display_)) return false;
+    if (!LongProperty(display_, window_, "WM_STATE").empty()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - mapped_ > kMapAgainAfter) {
+      XMapWindow(display_, window_);
+      XSync(display_, False);
+      mapped_ = now;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr auto kMapAgainAfter = 500ms;
+  Display* display_;
+  Window window_;
+  std::chrono::steady_clock::time_point mapped_{};
+};
 
 }  // namespace
 
@@ -153,10 +187,11 @@ bool DesktopServer::StartWindowManager() {
   }
   int status = 0;
   bool ended = false;
+  ManagementProbe probe(display());
   if (WaitUntil(
           [&] {
             ended = Ended(windowManager_, &status);
-            return ended || WindowManagerAnnounced(display());
+            return ended || probe.Managed();
           },
           kStartTimeout, 50ms) &&
       !ended)
@@ -166,7 +201,7 @@ bool DesktopServer::StartWindowManager() {
                                    : "openbox ended at once; its log ends:" + LogEnd("openbox.log");
   } else {
     StopServerProcess(windowManager_);
-    failure_ = "openbox did not take the screen; its log ends:" + LogEnd("openbox.log");
+    failure_ = "openbox did not manage windows; its log ends:" + LogEnd("openbox.log");
   }
   windowManager_ = 0;
   return false;

@@ -207,6 +207,7 @@ struct Launch {
   std::string home, directory;
   SwapPace pace = SwapPace::kFullSpeed;
   std::string stderrPath;  // the test's own stderr when empty
+  bool standardStreamsClosed = false;
 };
 
 // The program starts as from a desktop: every signal at its default (a test runner's shell may
@@ -222,7 +223,14 @@ void ResetProcessState() {
 
 pid_t LaunchProgram(const Launch& launch) {
   pid_t pid = fork();
-  if (pid != 0) return pid;
+  if (pid != 0) {
+    // Set on both sides, as a shell does, so the group exists whichever side runs first.
+    if (pid > 0) setpgid(pid, pid);
+    return pid;
+  }
+  // A process group of its own, as a shell starts a job: a signal to the program's group then
+  // never reaches the test.
+  setpgid(0, 0);
   ResetProcessState();
   if (launch.display)
     setenv("DISPLAY", launch.display->c_str(), 1);
@@ -238,6 +246,8 @@ pid_t LaunchProgram(const Launch& launch) {
     if (file < 0 || dup2(file, 2) < 0) _exit(125);
   }
   if (chdir(launch.directory.c_str()) != 0) _exit(126);
+  if (launch.standardStreamsClosed)
+    for (int standard = 0; standard < 3; ++standard) close(standard);
   execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -256,7 +266,7 @@ ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
   pid_ = LaunchProgram({server.name(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
-                        options.pace, stderrPath_});
+                        options.pace, stderrPath_, options.standardStreamsClosed});
 }
 
 std::string ShowProcess::stderrText() const {

@@ -96,6 +96,8 @@ struct ShowOptions {
   Sound sound = Sound::kNullDevice;
   // Keeps what the program writes on stderr for stderrText() instead of passing it on.
   bool captureStderr = false;
+  // Starts the program with stdin, stdout and stderr closed, as some launchers do.
+  bool standardStreamsClosed = false;
 };
 
 class ShowProcess {
@@ -129,6 +131,8 @@ class ShowProcess {
   bool running();
   // Sends the signal to the program itself, as kill(1) would.
   void sendSignal(int signalNumber);
+  // The program's process id; it leads a process group of its own, as a shell's job does.
+  pid_t pid() const { return pid_; }
   // A text property of the window (for example a message box's text), empty when absent.
   std::string textProperty(const WindowInfo& window, const std::string& property);
   // What the program has written on stderr so far, when the options kept it.
