@@ -171,13 +171,13 @@ TEST(ClosedStandardStreams, TheShowRunsOnUntilEscape) {
   ShowProcess show(server, options);
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo) << "no demo window";
-  EXPECT_FALSE(show.waitForExit(std::chrono::seconds(4))) << "the show did not stay";
   const std::string openFiles = "/proc/" + std::to_string(show.pid()) + "/fd/";
   for (const char* standard : {"0", "1", "2"}) {
     std::error_code unreadable;
-    EXPECT_EQ(std::filesystem::read_symlink(openFiles + standard, unreadable), "/dev/null")
+    EXPECT_EQ(std::filesystem::read_symlink(openFiles + standard, unreadable).string(), "/dev/null")
         << "fd " << standard;
   }
+  ASSERT_FALSE(show.waitForExit(std::chrono::seconds(4))) << "the show did not stay";
   show.typeKeys(*demo, "Escape");
   EXPECT_EQ(show.waitForExit(), 0);
 }
