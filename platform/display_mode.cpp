@@ -1,5 +1,8 @@
 // Full-screen display modes through XRandR. X cannot change the colour depth, so a depth is
 // met by any screen depth at least as deep.
+#include "platform/display_mode.h"
+
+#include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <chrono>
@@ -20,6 +23,13 @@ struct SavedMode {
   Rotation rotation = RR_Rotate_0;
 };
 SavedMode saved;
+
+// The size of the mode the program runs in, from a granted change until the mode is given back.
+struct ProgramMode {
+  bool set = false;
+  int width = 0, height = 0;
+};
+ProgramMode programMode;
 
 // Whether the server has XRandR; its first event number goes to `eventBase`.
 bool HasRandr(Display* display, int* eventBase) {
@@ -89,6 +99,37 @@ void RestoreSavedMode() {
   DismissDisplayModeGuard();
 }
 
+using ScreenResources = std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)>;
+
+// Whether the output carries XWayland's mark of an emulated mode change.
+bool MarkedEmulated(Display* display, RROutput output, Atom mark) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  const bool marked = XRRGetOutputProperty(display, output, mark, 0, 1, False, False, XA_INTEGER,
+                                           &type, &format, &count, &after, &data) == Success &&
+                      data && format == 32 && count == 1 &&
+                      *reinterpret_cast<const long*>(data) != 0;
+  if (data) XFree(data);
+  return marked;
+}
+
+// XWayland only emulates mode changes, for each client apart: the server says yes and sends
+// its notice, but the output, the root window and every size a client reads keep the output's
+// own size, and a window gets the whole output from the compositor, not from a mode. XWayland
+// marks such outputs with the property "RANDR Emulation".
+bool ModeChangesAreEmulated(Display* display) {
+  const Atom mark = XInternAtom(display, "RANDR Emulation", True);
+  if (mark == None) return false;
+  ScreenResources resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)),
+                            XRRFreeScreenResources);
+  if (!resources) return false;
+  for (int i = 0; i < resources->noutput; ++i)
+    if (MarkedEmulated(display, resources->outputs[i], mark)) return true;
+  return false;
+}
+
 LONG ChangeTo(Display* display, const DEVMODEA& mode) {
   if ((mode.dmFields & DM_BITSPERPEL) &&
       static_cast<DWORD>(DefaultDepth(display, DefaultScreen(display))) < mode.dmBitsPerPel)
@@ -107,7 +148,9 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
   Rotation rotation;
   SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
   if (wanted < 0) return DISP_CHANGE_BADMODE;
-  if (wanted == current) return DISP_CHANGE_SUCCESSFUL;
+  // Where the change would only be emulated, the display keeps its mode: the show's full-screen
+  // window covers the output at the output's own size, and there is nothing to give back.
+  if (wanted == current || ModeChangesAreEmulated(display)) return DISP_CHANGE_SUCCESSFUL;
   const bool leavesOwnMode = !saved.changed;
   if (leavesOwnMode) {
     saved = SavedMode{true, current, rotation};
@@ -131,12 +174,21 @@ LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD) {
   Display* display = PlatformDisplay();
   if (!display) return DISP_CHANGE_FAILED;
   if (!mode) {
+    programMode = ProgramMode{};
     RestoreSavedMode();
     return DISP_CHANGE_SUCCESSFUL;
   }
   if (!(mode->dmFields & DM_PELSWIDTH) || !(mode->dmFields & DM_PELSHEIGHT))
     return DISP_CHANGE_BADMODE;
-  return ChangeTo(display, *mode);
+  const LONG result = ChangeTo(display, *mode);
+  if (result == DISP_CHANGE_SUCCESSFUL)
+    programMode = ProgramMode{true, static_cast<int>(mode->dmPelsWidth),
+                              static_cast<int>(mode->dmPelsHeight)};
+  return result;
+}
+
+bool IsProgramModeSize(int width, int height) {
+  return programMode.set && programMode.width == width && programMode.height == height;
 }
 
 int ShowCursor(BOOL show) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_mode.h"
 #include "platform/message_queue.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
@@ -69,13 +70,16 @@ void SetPlacementHints(HWND window) {
   XFree(hints);
 }
 
-// A pop-up has no frame; one that covers the whole screen asks for the full-screen state.
+// A pop-up has no frame. One that covers the whole screen, or that has the size of the mode
+// the program runs in, asks for the full-screen state: where the mode change is only emulated
+// (XWayland), the screen keeps the output's size and the compositor makes the window cover it.
 void SetPopupHints(HWND window) {
   SetMotifHints(window->xWindow, kMotifDecorationsGiven, 0, 0);
   Display* display = PlatformDisplay();
   Screen* screen = DefaultScreenOfDisplay(display);
-  if (window->clientWidth >= WidthOfScreen(screen) &&
-      window->clientHeight >= HeightOfScreen(screen)) {
+  if (IsProgramModeSize(window->clientWidth, window->clientHeight) ||
+      (window->clientWidth >= WidthOfScreen(screen) &&
+       window->clientHeight >= HeightOfScreen(screen))) {
     Atom fullscreenState = InternAtom("_NET_WM_STATE_FULLSCREEN");
     XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_STATE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
