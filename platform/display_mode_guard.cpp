@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,9 +26,34 @@ void KeepOnly(int kept) {
   close_range(static_cast<unsigned>(kept) + 1, UINT_MAX, 0);
 }
 
+// The guard gives up rather than outlive the program for long: a server that does not answer
+// (another client holds a grab, say) would otherwise keep it waiting as long as that lasts.
+constexpr unsigned kRestoreSeconds = 2;
+
+// Nothing of the program's own exit (its atexit work, its static objects, its buffers) belongs
+// to the guard, so every way out of it is _exit, including the exit that a lost connection leads
+// to through the program's own handler (FLTK's) or Xlib's.
+[[noreturn]] void EndGuard() { _exit(0); }
+void EndGuardOnSignal(int) { EndGuard(); }
+int EndGuardOnLostServer(Display*) { EndGuard(); }
+
+void RestoreWithin(const char* displayName, void (*restore)(Display*)) {
+  signal(SIGALRM, EndGuardOnSignal);
+  alarm(kRestoreSeconds);
+  XSetIOErrorHandler(EndGuardOnLostServer);
+  if (Display* display = XOpenDisplay(displayName)) {
+    restore(display);
+    XCloseDisplay(display);
+  }
+}
+
 [[noreturn]] void RunGuard(int waitSocket, const char* displayName, void (*restore)(Display*)) {
-  // Ctrl+C, a closed terminal and a "kill all" reach the whole process group; the guard stays
-  // until the program itself has ended.
+  // A session of its own and a name of its own: what ends the program from outside, a kill of
+  // its process group (a shell's kill %1), a closed terminal, or a kill by the program's name,
+  // does not reach the guard. The termination signals are ignored too, for a kill that names
+  // every process ("kill -TERM -1"); the guard stays until the program itself has ended.
+  setsid();
+  prctl(PR_SET_NAME, kDisplayModeGuardName);
   for (int signalNumber : kTerminationSignals) signal(signalNumber, SIG_IGN);
   KeepOnly(waitSocket);
   char dismissed;
@@ -35,14 +61,8 @@ void KeepOnly(int kept) {
   do {
     got = read(waitSocket, &dismissed, 1);
   } while (got < 0 && errno == EINTR);
-  if (got <= 0) {
-    if (Display* display = XOpenDisplay(displayName)) {
-      restore(display);
-      XCloseDisplay(display);
-    }
-  }
-  // Nothing of the program's own exit (its atexit work, its buffers) belongs to the guard.
-  _exit(0);
+  if (got <= 0) RestoreWithin(displayName, restore);
+  EndGuard();
 }
 
 }  // namespace

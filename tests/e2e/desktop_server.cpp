@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "server_process.h"
+#include "window_manager_probe.h"
 
 using namespace std::chrono_literals;
 
@@ -46,11 +47,6 @@ EndSection
 )";
 
 constexpr auto kStartTimeout = 30s;
-
-// An EWMH window manager announces itself on the root window once it manages the screen.
-bool WindowManagerAnnounced(Display* display) {
-  return !LongProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty();
-}
 
 }  // namespace
 
@@ -124,10 +120,11 @@ bool DesktopServer::StartWindowManager() {
   }
   int status = 0;
   bool ended = false;
+  ManagementProbe probe(display());
   if (WaitUntil(
           [&] {
             ended = Ended(windowManager_, &status);
-            return ended || WindowManagerAnnounced(display());
+            return ended || probe.Managed();
           },
           kStartTimeout, 50ms) &&
       !ended)
@@ -139,7 +136,7 @@ bool DesktopServer::StartWindowManager() {
   } else {
     StopServerProcess(windowManager_);
     failure_ =
-        "openbox did not take the screen; its log ends:" + EndOfLog(folder_.File("openbox.log"));
+        "openbox did not manage windows; its log ends:" + EndOfLog(folder_.File("openbox.log"));
   }
   windowManager_ = 0;
   return false;

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,6 +53,18 @@ Size WaitForScreenSize(Display* display, Size wanted, std::chrono::milliseconds 
 // The window manager's frame around a window: left, right, top and bottom widths.
 std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
   return LongProperty(display, window.id, "_NET_FRAME_EXTENTS");
+}
+
+// What `pkill -9 morvants` and `killall -9 morvants` do, kept to this display so that tests
+// running beside this one are spared: SIGKILL to every process named as the program.
+void KillByTheProgramsName(const std::string& displayName) {
+  const std::string name = std::filesystem::path(MORVANTS_PROGRAM).filename();
+  for (int pid : ProcessesOnDisplay(displayName, [&](const std::filesystem::path& process) {
+         std::string comm;
+         std::getline(std::ifstream(process / "comm"), comm);
+         return comm == name;
+       }))
+    kill(pid, SIGKILL);
 }
 
 // The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
@@ -137,17 +152,61 @@ TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
   EXPECT_EQ(show->waitForExit(), 0);
 }
 
+// Who ends the show: the user with Esc, kill(1) sending a signal to the program, a shell's
+// `kill -9 %1` to its job's process group, or `pkill -9`/`killall -9` by the program's name.
+enum class Sender { kEscapeKey, kSignalToTheProgram, kKillTheGroup, kKillByName };
+
 // How a full-screen show can end: the user's Esc, the signals a terminal, a desktop or a kill
 // sends, and the ends that the program cannot catch.
 struct Ending {
   const char* name;
-  int signalNumber;  // 0 for Esc
+  Sender sender;
+  int signalNumber;  // for kSignalToTheProgram
   // The exit status, 128 + the signal for a process that a signal ended. A crash's status is
   // not checked: under the sanitizers of the test build it is reported and ends with theirs.
   std::optional<int> status;
+  // Where the program's own shutdown must give the mode back, its guard is ended first, so
+  // that the mode cannot come back any other way.
+  bool guardEndedFirst;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+// The program's guard is the other process on its executable; it ignores the termination
+// signals, so it is killed. True once it is gone.
+bool EndTheGuard(const ShowProcess& show, const std::string& displayName) {
+  std::vector<int> guards = ProgramProcesses(displayName);
+  guards.erase(std::remove(guards.begin(), guards.end(), show.pid()), guards.end());
+  if (guards.size() != 1) {
+    ADD_FAILURE() << "expected one guard beside the show, found " << guards.size();
+    return false;
+  }
+  kill(guards[0], SIGKILL);
+  return WaitUntil(
+      [&] {
+        const std::vector<int> left = ProgramProcesses(displayName);
+        return std::find(left.begin(), left.end(), guards[0]) == left.end();
+      },
+      2s);
+}
+
+void Send(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
+          const std::string& displayName) {
+  switch (ending.sender) {
+    case Sender::kEscapeKey:
+      show.typeKeys(demo, "Escape");
+      break;
+    case Sender::kSignalToTheProgram:
+      show.sendSignal(ending.signalNumber);
+      break;
+    case Sender::kKillTheGroup:
+      kill(-show.pid(), SIGKILL);
+      break;
+    case Sender::kKillByName:
+      KillByTheProgramsName(displayName);
+      break;
+  }
+}
 
 class ShowEndings : public DesktopShowTest, public testing::WithParamInterface<Ending> {};
 
@@ -161,10 +220,10 @@ TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
   ASSERT_TRUE(WaitUntilTheIntroShows(*show, *demo));
 
   const Ending& ending = GetParam();
-  if (ending.signalNumber)
-    show->sendSignal(ending.signalNumber);
-  else
-    show->typeKeys(*demo, "Escape");
+  if (ending.guardEndedFirst) {
+    ASSERT_TRUE(EndTheGuard(*show, desktop.name())) << "the guard did not end";
+  }
+  Send(ending, *show, *demo, desktop.name());
   const auto deadline = std::chrono::steady_clock::now() + 2s;
   const std::optional<int> status = show->waitForExit(Left(deadline));
   ASSERT_TRUE(status) << "the program did not end";
@@ -175,12 +234,19 @@ TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
 }
 
+constexpr int kKilled = 128 + SIGKILL;
+
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ShowEndings,
-    testing::Values(Ending{"Escape", 0, 0}, Ending{"Interrupt", SIGINT, 128 + SIGINT},
-                    Ending{"Terminate", SIGTERM, 128 + SIGTERM},
-                    Ending{"HangUp", SIGHUP, 128 + SIGHUP}, Ending{"Quit", SIGQUIT, 128 + SIGQUIT},
-                    Ending{"Kill", SIGKILL, 128 + SIGKILL}, Ending{"Crash", SIGSEGV, std::nullopt}),
+    testing::Values(Ending{"Escape", Sender::kEscapeKey, 0, 0, true},
+                    Ending{"Interrupt", Sender::kSignalToTheProgram, SIGINT, 128 + SIGINT, true},
+                    Ending{"Terminate", Sender::kSignalToTheProgram, SIGTERM, 128 + SIGTERM, true},
+                    Ending{"HangUp", Sender::kSignalToTheProgram, SIGHUP, 128 + SIGHUP, true},
+                    Ending{"Quit", Sender::kSignalToTheProgram, SIGQUIT, 128 + SIGQUIT, true},
+                    Ending{"Kill", Sender::kSignalToTheProgram, SIGKILL, kKilled, false},
+                    Ending{"Crash", Sender::kSignalToTheProgram, SIGSEGV, std::nullopt, false},
+                    Ending{"KillTheGroup", Sender::kKillTheGroup, 0, kKilled, false},
+                    Ending{"KillByName", Sender::kKillByName, 0, kKilled, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -227,6 +227,7 @@ struct Launch {
   std::string home, directory;
   SwapPace pace = SwapPace::kFullSpeed;
   std::string stderrPath;  // the test's own stderr when empty
+  bool standardStreamsClosed = false;
 };
 
 // The program starts as from a desktop: every signal at its default (a test runner's shell may
@@ -242,7 +243,14 @@ void ResetProcessState() {
 
 pid_t LaunchProgram(const Launch& launch) {
   pid_t pid = fork();
-  if (pid != 0) return pid;
+  if (pid != 0) {
+    // Set on both sides, as a shell does, so the group exists whichever side runs first.
+    if (pid > 0) setpgid(pid, pid);
+    return pid;
+  }
+  // A process group of its own, as a shell starts a job: a signal to the program's group then
+  // never reaches the test.
+  setpgid(0, 0);
   ResetProcessState();
   if (launch.display)
     setenv("DISPLAY", launch.display->c_str(), 1);
@@ -259,6 +267,8 @@ pid_t LaunchProgram(const Launch& launch) {
     if (file < 0 || dup2(file, 2) < 0) _exit(125);
   }
   if (chdir(launch.directory.c_str()) != 0) _exit(126);
+  if (launch.standardStreamsClosed)
+    for (int standard = 0; standard < 3; ++standard) close(standard);
   execl(MORVANTS_PROGRAM, MORVANTS_PROGRAM, static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -277,7 +287,7 @@ ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
   pid_ = LaunchProgram({server.name(), server.authorityFile(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
-                        options.pace, stderrPath_});
+                        options.pace, stderrPath_, options.standardStreamsClosed});
 }
 
 std::string ShowProcess::stderrText() const {
@@ -537,16 +547,15 @@ bool HasFullScreenState(Display* display, const WindowInfo& window) {
   return false;
 }
 
-std::vector<int> ProgramProcesses(const std::string& displayName) {
-  const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
+std::vector<int> ProcessesOnDisplay(
+    const std::string& displayName,
+    const std::function<bool(const std::filesystem::path&)>& picked) {
   const std::string displaySetting = "DISPLAY=" + displayName;
   std::vector<int> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string pid = entry.path().filename();
-    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::error_code unreadable;
-    if (std::filesystem::read_symlink(entry.path() / "exe", unreadable) != program) continue;
+    if (pid.find_first_not_of("0123456789") != std::string::npos || !picked(entry.path())) continue;
     std::ifstream environment(entry.path() / "environ");
     bool onThisDisplay = false;
     for (std::string setting; std::getline(environment, setting, '\0');)
@@ -554,6 +563,14 @@ std::vector<int> ProgramProcesses(const std::string& displayName) {
     if (onThisDisplay) found.push_back(std::stoi(pid));
   }
   return found;
+}
+
+std::vector<int> ProgramProcesses(const std::string& displayName) {
+  const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
+  return ProcessesOnDisplay(displayName, [&](const std::filesystem::path& process) {
+    std::error_code unreadable;
+    return std::filesystem::read_symlink(process / "exe", unreadable) == program;
+  });
 }
 
 bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {

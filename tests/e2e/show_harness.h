@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -102,6 +103,8 @@ struct ShowOptions {
   Sound sound = Sound::kNullDevice;
   // Keeps what the program writes on stderr for stderrText() instead of passing it on.
   bool captureStderr = false;
+  // Starts the program with stdin, stdout and stderr closed, as some launchers do.
+  bool standardStreamsClosed = false;
 };
 
 class ShowProcess {
@@ -137,6 +140,8 @@ class ShowProcess {
   bool running();
   // Sends the signal to the program itself, as kill(1) would.
   void sendSignal(int signalNumber);
+  // The program's process id; it leads a process group of its own, as a shell's job does.
+  pid_t pid() const { return pid_; }
   // A text property of the window (for example a message box's text), empty when absent.
   std::string textProperty(const WindowInfo& window, const std::string& property);
   // What the program has written on stderr so far, when the options kept it.
@@ -179,8 +184,13 @@ Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
 
 bool HasFullScreenState(_XDisplay* display, const WindowInfo& window);
 
-// Live processes of the program on this display: the show and any process it started. A
-// process that has ended but is not reaped yet is gone for this purpose.
+// Live processes on this display that `picked` chooses by their /proc folder. A process that
+// has ended but is not reaped yet is gone for this purpose.
+std::vector<int> ProcessesOnDisplay(
+    const std::string& displayName,
+    const std::function<bool(const std::filesystem::path&)>& picked);
+// Live processes of the program on this display: the show and any process it started, whatever
+// they are named, since they run the program's own executable.
 std::vector<int> ProgramProcesses(const std::string& displayName);
 bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout);
 

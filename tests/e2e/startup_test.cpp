@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -157,6 +158,28 @@ TEST(SetUpFailure, NoDisplayIsToldOnTheTerminalAndEndsAsAFailure) {
     EXPECT_NE(run.stderrText.find(c.named), std::string::npos) << run.stderrText;
     EXPECT_NE(run.stderrText.find("desktop session"), std::string::npos) << run.stderrText;
   }
+}
+
+// A program started with stdin, stdout and stderr closed (as some launchers start it) has them
+// on /dev/null, so that nothing it opens takes their numbers: Mesa's note on stderr that
+// vblank_mode overrides its default must go nowhere and change nothing.
+TEST(ClosedStandardStreams, TheShowRunsOnUntilEscape) {
+  XvfbServer server;
+  ASSERT_TRUE(server.ok());
+  ShowOptions options;
+  options.standardStreamsClosed = true;
+  ShowProcess show(server, options);
+  auto demo = StartWindowed(show);
+  ASSERT_TRUE(demo) << "no demo window";
+  const std::string openFiles = "/proc/" + std::to_string(show.pid()) + "/fd/";
+  for (const char* standard : {"0", "1", "2"}) {
+    std::error_code unreadable;
+    EXPECT_EQ(std::filesystem::read_symlink(openFiles + standard, unreadable).string(), "/dev/null")
+        << "fd " << standard;
+  }
+  ASSERT_FALSE(show.waitForExit(std::chrono::seconds(4))) << "the show did not stay";
+  show.typeKeys(*demo, "Escape");
+  EXPECT_EQ(show.waitForExit(), 0);
 }
 
 // Without a sound card the program reports it in its own two boxes and plays on in silence;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server_process.h"
+#include "window_manager_probe.h"
 
 using namespace std::chrono_literals;
 
@@ -103,19 +104,6 @@ Screenshot ReadPng(const std::string& file) {
   }
   cairo_surface_destroy(image);
   return shot;
-}
-
-// Whether the window manager of the compositor manages a window mapped now: it announces itself
-// before it does.
-bool ManagesWindows(Display* display) {
-  const Window root = DefaultRootWindow(display);
-  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 16, 16, 0, 0, 0);
-  XMapWindow(display, probe);
-  const bool managed = WaitUntil([&] { return !LongProperty(display, probe, "WM_STATE").empty(); },
-                                 kStartTimeout, 50ms);
-  XDestroyWindow(display, probe);
-  XSync(display, False);
-  return managed;
 }
 
 // How many processes of the group have not ended; one that has ended but is not reaped yet does
@@ -232,7 +220,8 @@ bool WaylandServer::Start() {
                " does not accept connections; the output ends:" + EndOfLog(output);
     return false;
   }
-  if (!ManagesWindows(display())) {
+  ManagementProbe probe(display());
+  if (!WaitUntil([&] { return probe.Managed(); }, kStartTimeout, 50ms)) {
     failure_ = name + " does not manage X windows; its output ends:" + EndOfLog(output);
     return false;
   }

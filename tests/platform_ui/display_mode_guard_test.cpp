@@ -1,0 +1,145 @@
+// The display-mode guard outlives the program that forked it. Whatever the X server does to it
+// while it gives the mode back, it ends on its own, soon, and without running anything of the
+// program's exit. The test program adopts the orphaned guard (as a subreaper), so that it can
+// wait for it and see how it ended.
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/display_mode_guard.h"
+#include "private_display.h"
+#include "show_harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The guard of a program that has ended: a child of this test program, since it adopts orphans,
+// with the guard's name; 0 when none shows up.
+pid_t AdoptedGuard() {
+  pid_t found = 0;
+  WaitUntil(
+      [&] {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+          const std::string pid = entry.path().filename();
+          if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+          std::ifstream stat(entry.path() / "stat");
+          std::string line;
+          std::getline(stat, line);
+          // "pid (name) state ppid ..."
+          const size_t open = line.find('('), close = line.rfind(')');
+          if (open == std::string::npos || close == std::string::npos) continue;
+          const std::string name = line.substr(open + 1, close - open - 1);
+          const int parent = std::atoi(line.c_str() + close + 4);
+          if (name == kDisplayModeGuardName && parent == getpid()) found = std::stoi(pid);
+        }
+        return found != 0;
+      },
+      2s);
+  return found;
+}
+
+// How the guard ended: its wait status, or nullopt while it still runs after `timeout`.
+std::optional<int> GuardEnd(pid_t guard, std::chrono::milliseconds timeout) {
+  int status = 0;
+  if (WaitUntil([&] { return waitpid(guard, &status, WNOHANG) == guard; }, timeout)) return status;
+  kill(guard, SIGKILL);
+  waitpid(guard, nullptr, 0);
+  return std::nullopt;
+}
+
+// A program that changed the mode, started its guard and ended without dismissing it; the
+// guard then restores on `displayName` with `restore`.
+pid_t GuardOfAnEndedProgram(const std::string& displayName, void (*restore)(Display*)) {
+  const pid_t program = fork();
+  if (program == 0) {
+    StartDisplayModeGuard(displayName.c_str(), restore);
+    _exit(0);
+  }
+  waitpid(program, nullptr, 0);
+  return AdoptedGuard();
+}
+
+class DisplayModeGuard : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+};
+
+// A server that takes connections and never answers, as one whose clients are held by another
+// client's grab: the guard's connection waits for its greeting for ever.
+class SilentServer {
+ public:
+  SilentServer() {
+    for (int number = 30000 + getpid() % 2000; number < 32768 && name_.empty(); number += 97) {
+      socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      // Xlib tries the abstract socket of a local display first.
+      const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+      path.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+      const socklen_t length =
+          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+      if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+          listen(socket_, 8) == 0)
+        name_ = ":" + std::to_string(number);
+      else
+        close(socket_);
+    }
+  }
+  ~SilentServer() {
+    if (!name_.empty()) close(socket_);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  int socket_ = -1;
+  std::string name_;
+};
+
+void RestoreNothing(Display*) {}
+
+TEST_F(DisplayModeGuard, GivesUpWithinTwoSecondsWhenTheServerDoesNotAnswer) {
+  const SilentServer server;
+  ASSERT_FALSE(server.name().empty()) << "no free display number for the silent server";
+  const pid_t guard = GuardOfAnEndedProgram(server.name(), RestoreNothing);
+  ASSERT_NE(guard, 0) << "no guard";
+  const std::optional<int> end = GuardEnd(guard, 3s);
+  ASSERT_TRUE(end) << "the guard still waited for the server after 3 s";
+  EXPECT_TRUE(WIFEXITED(*end)) << "status " << *end;
+}
+
+// What the program's own exit would do; it must never run in the guard.
+std::string exitMark;
+void MarkTheProgramsExit() { std::ofstream(exitMark) << "the program's exit ran"; }
+
+void LoseTheConnection(Display* display) {
+  shutdown(ConnectionNumber(display), SHUT_RDWR);
+  XSync(display, False);
+}
+
+TEST_F(DisplayModeGuard, EndsWithoutTheProgramsExitWhenItLosesTheServer) {
+  const TempFolder folder("morvants-guard-");
+  exitMark = folder.File("exit-ran");
+  std::atexit(MarkTheProgramsExit);  // inherited by the program's forks, and so by its guard
+  const pid_t guard = GuardOfAnEndedProgram(getenv("DISPLAY"), LoseTheConnection);
+  ASSERT_NE(guard, 0) << "no guard";
+  EXPECT_TRUE(GuardEnd(guard, 3s)) << "the guard did not end";
+  EXPECT_FALSE(std::filesystem::exists(exitMark)) << "the guard ran the program's exit";
+  exitMark = "/dev/null";  // the test program's own exit marks nothing
+}
+
+}  // namespace
