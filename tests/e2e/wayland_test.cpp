@@ -161,6 +161,8 @@ struct Ending {
   int status;        // 128 + the signal for a process that a signal ended
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 const Ending kEndings[] = {
     {"Escape", 0, 0}, {"Interrupt", SIGINT, 128 + SIGINT}, {"Kill", SIGKILL, 128 + SIGKILL}};
 
