@@ -27,6 +27,7 @@ enum class StackingAccount { kOutputPicture, kStackingList };
 
 struct CompositorCommand {
   const char* name;
+  const char* packages;  // what must be installed to run it
   std::vector<const char*> arguments;
   // What the compositor's log says once Xwayland listens: the display number follows.
   const char* listening;
@@ -40,6 +41,7 @@ struct CompositorCommand {
 // its screenshooter take pictures of the output.
 const CompositorCommand& CommandFor(Compositor compositor) {
   static const CompositorCommand kWeston{"weston",
+                                         "weston and xwayland",
                                          {"weston", "--backend=headless-backend.so", "--use-pixman",
                                           "--xwayland", "--width=1024", "--height=768", "--debug"},
                                          "xserver listening on display :",
@@ -47,6 +49,7 @@ const CompositorCommand& CommandFor(Compositor compositor) {
                                          StackingAccount::kOutputPicture};
   // mutter needs a session bus; dbus-run-session gives it one of its own.
   static const CompositorCommand kMutter{"mutter",
+                                         "mutter, xwayland and dbus-daemon",
                                          {"dbus-run-session", "--", "mutter", "--wayland",
                                           "--headless", "--virtual-monitor", "1024x768"},
                                          "Using public X11 display :",
@@ -201,7 +204,7 @@ bool WaylandServer::Start() {
   if (ended) {
     group_ = 0;
     failure_ = CouldNotRun(status)
-                   ? name + " could not be run: is " + command.arguments[0] + " installed?"
+                   ? name + " could not be run: are " + command.packages + " installed?"
                    : name + " ended at once; its output ends:" + EndOfLog(output);
     return false;
   }
