@@ -1,7 +1,6 @@
 #include "wayland_server.h"
 
 #include <X11/Xlib.h>
-#include <cairo.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,12 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
+#include "picture_search.h"
 #include "server_process.h"
 #include "window_manager_probe.h"
 
@@ -83,32 +81,6 @@ std::string FileIn(const std::string& folder, const std::string& prefix,
   return "";
 }
 
-// The picture in a PNG file; empty when it cannot be read.
-Screenshot ReadPng(const std::string& file) {
-  Screenshot shot;
-  cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
-      (cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24 ||
-       cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32)) {
-    shot.width = cairo_image_surface_get_width(image);
-    shot.height = cairo_image_surface_get_height(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
-    for (int y = 0; y < shot.height; ++y)
-      for (int x = 0; x < shot.width; ++x) {
-        uint32_t pixel;
-        std::memcpy(&pixel, data + static_cast<size_t>(y) * stride + x * 4, 4);
-        unsigned char* p = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
-        p[0] = (pixel >> 16) & 0xFF;
-        p[1] = (pixel >> 8) & 0xFF;
-        p[2] = pixel & 0xFF;
-      }
-  }
-  cairo_surface_destroy(image);
-  return shot;
-}
-
 // How many processes of the group have not ended; one that has ended but is not reaped yet does
 // not count.
 int LiveMembers(pid_t group) {
@@ -128,27 +100,6 @@ int LiveMembers(pid_t group) {
     if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z') ++live;
   }
   return live;
-}
-
-bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-// Whether `part` appears in the area of `whole` that `window` covers: all but a few of its
-// pixels (a focus mark may come or go between the two pictures).
-bool Contains(const Screenshot& whole, const WindowInfo& window, const Screenshot& part) {
-  const int allowedMisses = part.width * part.height / 20;
-  const int right = std::min(whole.width, window.x + window.width),
-            bottom = std::min(whole.height, window.y + window.height);
-  for (int top = std::max(0, window.y); top + part.height <= bottom; ++top)
-    for (int left = std::max(0, window.x); left + part.width <= right; ++left) {
-      // The corner is the window's own background, which nothing draws over.
-      if (!Same(whole.at(left, top), part.at(0, 0))) continue;
-      int misses = 0;
-      for (int y = 0; y < part.height && misses <= allowedMisses; ++y)
-        for (int x = 0; x < part.width && misses <= allowedMisses; ++x)
-          misses += !Same(whole.at(left + x, top + y), part.at(x, y));
-      if (misses <= allowedMisses) return true;
-    }
-  return false;
 }
 
 }  // namespace
@@ -279,5 +230,5 @@ std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const Win
   // looked for anywhere there.
   const Screenshot output = OutputPicture(), own = ScreenshotOf(display(), upper);
   if (output.rgb.empty() || own.rgb.empty()) return std::nullopt;
-  return Contains(output, lower, own);
+  return ContainsPicture(output, lower, own);
 }
