@@ -67,20 +67,6 @@ void KillByTheProgramsName(const std::string& displayName) {
     kill(pid, SIGKILL);
 }
 
-// The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
-// show is under way.
-bool WaitUntilTheIntroShows(ShowProcess& show, const WindowInfo& demo) {
-  bool shows = false;
-  WaitUntil(
-      [&] {
-        shows = show.screenshot().litPixels(demo.x, demo.y, demo.x + demo.width / 2,
-                                            demo.y + demo.height / 2) > 500;
-        return shows || !show.running();
-      },
-      60s, 100ms);
-  return shows;
-}
-
 constexpr Size kDesktopSize{1024, 768}, kShowSize{800, 600};
 
 std::chrono::milliseconds Left(std::chrono::steady_clock::time_point deadline) {
@@ -217,7 +203,7 @@ TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
   auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";
   ASSERT_EQ(ScreenSize(desktop.display()), kShowSize);
-  ASSERT_TRUE(WaitUntilTheIntroShows(*show, *demo));
+  ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
 
   const Ending& ending = GetParam();
   if (ending.guardEndedFirst) {

@@ -576,3 +576,14 @@ std::vector<int> ProgramProcesses(const std::string& displayName) {
 bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout) {
   return WaitUntil([&] { return ProgramProcesses(displayName).empty(); }, timeout);
 }
+
+bool WaitUntilTheIntroShows(ShowProcess& show, Display* display, const WindowInfo& demo) {
+  bool shows = false;
+  WaitUntil(
+      [&] {
+        shows = ScreenshotOf(display, demo).litPixels(0, 0, demo.width / 2, demo.height / 2) > 500;
+        return shows || !show.running();
+      },
+      60s, 100ms);
+  return shows;
+}

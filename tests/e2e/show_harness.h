@@ -184,6 +184,11 @@ Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
 
 bool HasFullScreenState(_XDisplay* display, const WindowInfo& window);
 
+// Waits until the intro's first corner bar shows in the demo window, read from the window
+// itself: it needs the meshes, so once it shows the set-up has run and the show is under way.
+// False when it does not show within a minute or the program ends first.
+bool WaitUntilTheIntroShows(ShowProcess& show, _XDisplay* display, const WindowInfo& demo);
+
 // Live processes on this display that `picked` chooses by their /proc folder. A process that
 // has ended but is not reaped yet is gone for this purpose.
 std::vector<int> ProcessesOnDisplay(

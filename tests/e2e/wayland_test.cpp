@@ -38,19 +38,6 @@ std::string DesktopName(const testing::TestParamInfo<Desktop>& info) { return in
 
 constexpr int kOutputWidth = 1024, kOutputHeight = 768;
 
-// The intro's first corner bar needs the meshes, so once it shows the set-up has run and the
-// show is under way.
-bool WaitUntilTheIntroShows(ShowProcess& show, Display* display, const WindowInfo& demo) {
-  bool shows = false;
-  WaitUntil(
-      [&] {
-        shows = ScreenshotOf(display, demo).litPixels(0, 0, demo.width / 2, demo.height / 2) > 500;
-        return shows || !show.running();
-      },
-      60s, 100ms);
-  return shows;
-}
-
 bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
   Window focus;
   int revertTo;
