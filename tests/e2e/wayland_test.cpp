@@ -38,6 +38,20 @@ std::string DesktopName(const testing::TestParamInfo<Desktop>& info) { return in
 
 constexpr int kOutputWidth = 1024, kOutputHeight = 768;
 
+// The middle between the leftmost and the rightmost lit column of a picture that is lit on both
+// sides of its own middle; nullopt while one side is dark.
+std::optional<int> MiddleOfBothHalvesLit(const Screenshot& picture) {
+  const int half = picture.width / 2;
+  if (picture.litPixels(0, 0, half, picture.height) < 100 ||
+      picture.litPixels(half, 0, picture.width, picture.height) < 100)
+    return std::nullopt;
+  const auto lit = [&](int x) { return picture.litPixels(x, 0, x + 1, picture.height) > 0; };
+  int left = 0, right = picture.width - 1;
+  while (!lit(left)) ++left;
+  while (!lit(right)) --right;
+  return (left + right) / 2;
+}
+
 bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
   Window focus;
   int revertTo;
@@ -134,6 +148,18 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
 
   show->typeKeys(*box, "Return");
   ASSERT_TRUE(show->waitForWindowGone("Error"));
+  // The show draws at the size the compositor gave its window: once the intro's two corner bars
+  // show, they lie about the middle of the output, not about the middle of the 800 × 600 it
+  // asked for.
+  std::optional<int> middle;
+  WaitUntil(
+      [&] {
+        middle = MiddleOfBothHalvesLit(ScreenshotOf(desktop.display(), *demo));
+        return middle.has_value();
+      },
+      20s, 200ms);
+  ASSERT_TRUE(middle) << "the intro's second corner bar never showed";
+  EXPECT_NEAR(*middle, kOutputWidth / 2, kOutputWidth / 20) << "the picture's middle";
   show->typeKeys(*demo, "Escape");
   EXPECT_EQ(show->waitForExit(), 0);
 }
