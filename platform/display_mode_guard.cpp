@@ -31,16 +31,19 @@ void KeepOnly(int kept) {
 constexpr unsigned kRestoreSeconds = 2;
 
 // Nothing of the program's own exit (its atexit work, its static objects, its buffers) belongs
-// to the guard, so every way out of it is _exit, including the exit that a lost connection leads
-// to through the program's own handler (FLTK's) or Xlib's.
+// to the guard, so every way out of it is _exit. Xlib's default handlers, which the guard
+// inherits, would call exit on a lost connection or a refused request.
 [[noreturn]] void EndGuard() { _exit(0); }
 void EndGuardOnSignal(int) { EndGuard(); }
 int EndGuardOnLostServer(Display*) { EndGuard(); }
+// A refused request leaves the guard to finish its restore as well as it can.
+int IgnoreRefusedRequest(Display*, XErrorEvent*) { return 0; }
 
 void RestoreWithin(const char* displayName, void (*restore)(Display*)) {
   signal(SIGALRM, EndGuardOnSignal);
   alarm(kRestoreSeconds);
   XSetIOErrorHandler(EndGuardOnLostServer);
+  XSetErrorHandler(IgnoreRefusedRequest);
   if (Display* display = XOpenDisplay(displayName)) {
     restore(display);
     XCloseDisplay(display);

@@ -67,6 +67,9 @@ std::optional<int> GuardEnd(pid_t guard, std::chrono::milliseconds timeout) {
 pid_t GuardOfAnEndedProgram(const std::string& displayName, void (*restore)(Display*)) {
   const pid_t program = fork();
   if (program == 0) {
+    // The program runs with Xlib's own handlers, which end the process with exit.
+    XSetErrorHandler(nullptr);
+    XSetIOErrorHandler(nullptr);
     StartDisplayModeGuard(displayName.c_str(), restore);
     _exit(0);
   }
@@ -131,14 +134,28 @@ void LoseTheConnection(Display* display) {
   XSync(display, False);
 }
 
-TEST_F(DisplayModeGuard, EndsWithoutTheProgramsExitWhenItLosesTheServer) {
+void MakeARefusedRequest(Display* display) {
+  XDestroyWindow(display, static_cast<::Window>(0x7fffff));
+  XSync(display, False);
+}
+
+TEST_F(DisplayModeGuard, EndsWithoutTheProgramsExitWhateverTheServerDoes) {
+  const struct {
+    const char* name;
+    void (*restore)(Display*);
+  } cases[] = {{"a lost connection", LoseTheConnection},
+               {"a refused request", MakeARefusedRequest}};
   const TempFolder folder("morvants-guard-");
   exitMark = folder.File("exit-ran");
   std::atexit(MarkTheProgramsExit);  // inherited by the program's forks, and so by its guard
-  const pid_t guard = GuardOfAnEndedProgram(getenv("DISPLAY"), LoseTheConnection);
-  ASSERT_NE(guard, 0) << "no guard";
-  EXPECT_TRUE(GuardEnd(guard, 3s)) << "the guard did not end";
-  EXPECT_FALSE(std::filesystem::exists(exitMark)) << "the guard ran the program's exit";
+  for (const auto& c : cases) {
+    const pid_t guard = GuardOfAnEndedProgram(getenv("DISPLAY"), c.restore);
+    ASSERT_NE(guard, 0) << c.name << ": no guard";
+    EXPECT_TRUE(GuardEnd(guard, 3s)) << c.name << ": the guard did not end";
+    EXPECT_FALSE(std::filesystem::exists(exitMark))
+        << c.name << ": the guard ran the program's exit";
+    std::filesystem::remove(exitMark);
+  }
   exitMark = "/dev/null";  // the test program's own exit marks nothing
 }
 
