@@ -59,11 +59,8 @@ std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
 // running beside this one are spared: SIGKILL to every process named as the program.
 void KillByTheProgramsName(const std::string& displayName) {
   const std::string name = std::filesystem::path(MORVANTS_PROGRAM).filename();
-  for (int pid : ProcessesOnDisplay(displayName, [&](const std::filesystem::path& process) {
-         std::string comm;
-         std::getline(std::ifstream(process / "comm"), comm);
-         return comm == name;
-       }))
+  for (int pid : ProcessesOnDisplay(
+           displayName, [&](const ProcessStatus& process) { return process.name == name; }))
     kill(pid, SIGKILL);
 }
 
@@ -76,14 +73,7 @@ std::chrono::milliseconds Left(std::chrono::steady_clock::time_point deadline) {
 }
 
 // The program on a desktop of its own, with the music on ALSA's null device.
-class DesktopShowTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(desktop.ok()) << desktop.failure(); }
-  void Start(const ShowOptions& options = {}) { show.emplace(desktop, options); }
-
-  DesktopServer desktop;
-  std::optional<ShowProcess> show;
-};
+using DesktopShowTest = ShowOnDesktopTest<DesktopServer>;
 
 using Windowed = DesktopShowTest;
 
@@ -113,9 +103,7 @@ using FullScreen = DesktopShowTest;
 TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
-  ShowOptions options;
-  options.workingDirectory = pictures.folder.Path();
-  Start(options);
+  Start(pictures.Options());
   auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";
   auto box = show->waitForMessageBox("Error", "Can't play the file");

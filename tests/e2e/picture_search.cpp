@@ -18,19 +18,14 @@ Screenshot ReadPng(const std::string& file) {
   if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
       (cairo_image_surface_get_format(image) == CAIRO_FORMAT_RGB24 ||
        cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32)) {
-    shot.width = cairo_image_surface_get_width(image);
-    shot.height = cairo_image_surface_get_height(image);
+    shot = Screenshot(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
     const int stride = cairo_image_surface_get_stride(image);
     const unsigned char* data = cairo_image_surface_get_data(image);
-    shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
     for (int y = 0; y < shot.height; ++y)
       for (int x = 0; x < shot.width; ++x) {
         uint32_t pixel;
         std::memcpy(&pixel, data + static_cast<size_t>(y) * stride + x * 4, 4);
-        unsigned char* p = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
-        p[0] = (pixel >> 16) & 0xFF;
-        p[1] = (pixel >> 8) & 0xFF;
-        p[2] = pixel & 0xFF;
+        shot.set(x, y, pixel);
       }
   }
   cairo_surface_destroy(image);

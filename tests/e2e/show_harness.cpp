@@ -204,6 +204,16 @@ XvfbServer::~XvfbServer() {
   StopServerProcess(pid_);
 }
 
+Screenshot::Screenshot(int width, int height)
+    : width(width), height(height), rgb(static_cast<size_t>(width) * height * 3) {}
+
+void Screenshot::set(int x, int y, unsigned long value) {
+  unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  p[0] = (value >> 16) & 0xFF;
+  p[1] = (value >> 8) & 0xFF;
+  p[2] = value & 0xFF;
+}
+
 Rgb Screenshot::at(int x, int y) const {
   const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
   return {p[0], p[1], p[2]};
@@ -508,20 +518,11 @@ namespace {
 
 // The picture of `drawable` from its corner; an empty one when the server gives none.
 Screenshot PictureOf(Display* display, Drawable drawable, int width, int height) {
-  Screenshot shot;
   XImage* image = XGetImage(display, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
-  if (!image) return shot;
-  shot.width = width;
-  shot.height = height;
-  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      unsigned long pixel = XGetPixel(image, x, y);
-      unsigned char* p = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
-      p[0] = (pixel >> 16) & 0xFF;
-      p[1] = (pixel >> 8) & 0xFF;
-      p[2] = pixel & 0xFF;
-    }
+  if (!image) return {};
+  Screenshot shot(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) shot.set(x, y, XGetPixel(image, x, y));
   XDestroyImage(image);
   return shot;
 }
@@ -547,29 +548,26 @@ bool HasFullScreenState(Display* display, const WindowInfo& window) {
   return false;
 }
 
-std::vector<int> ProcessesOnDisplay(
-    const std::string& displayName,
-    const std::function<bool(const std::filesystem::path&)>& picked) {
+std::vector<int> ProcessesOnDisplay(const std::string& displayName,
+                                    const std::function<bool(const ProcessStatus&)>& picked) {
   const std::string displaySetting = "DISPLAY=" + displayName;
   std::vector<int> found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string pid = entry.path().filename();
-    if (pid.find_first_not_of("0123456789") != std::string::npos || !picked(entry.path())) continue;
-    std::ifstream environment(entry.path() / "environ");
+  for (const ProcessStatus& process : ProcessTable()) {
+    if (!picked(process)) continue;
+    std::ifstream environment(process.Folder() / "environ");
     bool onThisDisplay = false;
     for (std::string setting; std::getline(environment, setting, '\0');)
       onThisDisplay |= setting == displaySetting;
-    if (onThisDisplay) found.push_back(std::stoi(pid));
+    if (onThisDisplay) found.push_back(process.pid);
   }
   return found;
 }
 
 std::vector<int> ProgramProcesses(const std::string& displayName) {
   const std::filesystem::path program = std::filesystem::canonical(MORVANTS_PROGRAM);
-  return ProcessesOnDisplay(displayName, [&](const std::filesystem::path& process) {
+  return ProcessesOnDisplay(displayName, [&](const ProcessStatus& process) {
     std::error_code unreadable;
-    return std::filesystem::read_symlink(process / "exe", unreadable) == program;
+    return std::filesystem::read_symlink(process.Folder() / "exe", unreadable) == program;
   });
 }
 

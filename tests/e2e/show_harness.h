@@ -12,8 +12,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "process_table.h"
 #include "tests/support/test_files.h"
 
 struct _XDisplay;
@@ -84,7 +86,11 @@ class Screenshot {
  public:
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
+  // A black picture of this size.
+  Screenshot(int width = 0, int height = 0);
   Rgb at(int x, int y) const;
+  // Sets a pixel from a true-colour value, 0xRRGGBB in its low 24 bits (X's and cairo's layout).
+  void set(int x, int y, unsigned long value);
   // Number of pixels in the rectangle whose brightest channel exceeds `threshold`.
   int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
 };
@@ -191,9 +197,8 @@ bool WaitUntilTheIntroShows(ShowProcess& show, _XDisplay* display, const WindowI
 
 // Live processes on this display that `picked` chooses by their /proc folder. A process that
 // has ended but is not reaped yet is gone for this purpose.
-std::vector<int> ProcessesOnDisplay(
-    const std::string& displayName,
-    const std::function<bool(const std::filesystem::path&)>& picked);
+std::vector<int> ProcessesOnDisplay(const std::string& displayName,
+                                    const std::function<bool(const ProcessStatus&)>& picked);
 // Live processes of the program on this display: the show and any process it started, whatever
 // they are named, since they run the program's own executable.
 std::vector<int> ProgramProcesses(const std::string& displayName);
@@ -210,6 +215,13 @@ std::string SourceDir();
 struct PicturesWithoutMusic {
   TempFolder folder{"morvants-nomusic-"};
   bool linked = symlink((SourceDir() + "/Data").c_str(), folder.File("Data").c_str()) == 0;
+
+  // The options that start the program in this folder.
+  ShowOptions Options() const {
+    ShowOptions options;
+    options.workingDirectory = folder.Path();
+    return options;
+  }
 };
 
 extern const char kLauncherTitle[];
@@ -221,6 +233,22 @@ std::optional<WindowInfo> StartWindowed(ShowProcess& show);
 void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher);
 // Starts the show in full screen and returns the demo window once it is shown.
 std::optional<WindowInfo> StartFullScreen(ShowProcess& show);
+
+// Tests of the program on a desktop of their own, `Server` (a private Xorg under a window manager,
+// a Wayland compositor), made from the constructor's arguments; each fails at once, with the
+// reason, when the desktop cannot start. Start() starts the program on it.
+template <typename Server>
+class ShowOnDesktopTest : public testing::Test {
+ protected:
+  template <typename... Arguments>
+  explicit ShowOnDesktopTest(Arguments&&... arguments)
+      : desktop(std::forward<Arguments>(arguments)...) {}
+  void SetUp() override { ASSERT_TRUE(desktop.ok()) << desktop.failure(); }
+  void Start(const ShowOptions& options = {}) { show.emplace(desktop, options); }
+
+  Server desktop;
+  std::optional<ShowProcess> show;
+};
 
 // Tests of the program started windowed on a server of its own, from the repository root;
 // each fails at once when the demo window does not come.

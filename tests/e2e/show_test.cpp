@@ -58,9 +58,7 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   ASSERT_TRUE(server.ok());
   const PicturesWithoutMusic pictures;
   EXPECT_TRUE(pictures.linked);
-  ShowOptions options;
-  options.workingDirectory = pictures.folder.Path();
-  ShowProcess show(server, options);
+  ShowProcess show(server, pictures.Options());
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
   auto box = show.waitForWindow("Error");

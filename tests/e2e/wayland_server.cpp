@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "picture_search.h"
@@ -85,20 +84,8 @@ std::string FileIn(const std::string& folder, const std::string& prefix,
 // not count.
 int LiveMembers(pid_t group) {
   int live = 0;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
-      continue;
-    // After the command, which is in parentheses and may hold spaces: the state, the parent and
-    // the group.
-    const std::string stat = ReadWhole((entry.path() / "stat").string());
-    const size_t end = stat.rfind(')');
-    if (end == std::string::npos) continue;
-    std::istringstream fields(stat.substr(end + 1));
-    char state = 0;
-    pid_t parent = 0, processGroup = 0;
-    if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z') ++live;
-  }
+  for (const ProcessStatus& process : ProcessTable())
+    live += process.group == group && process.state != 'Z';
   return live;
 }
 

@@ -81,15 +81,7 @@ std::optional<WindowInfo> StartFullScreenTimed(ShowProcess& show,
 }
 
 // The program on a Wayland desktop of its own, with the music on ALSA's null device.
-class WaylandShowTest : public testing::Test {
- protected:
-  explicit WaylandShowTest(Compositor compositor) : desktop(compositor) {}
-  void SetUp() override { ASSERT_TRUE(desktop.ok()) << desktop.failure(); }
-  void Start(const ShowOptions& options = {}) { show.emplace(desktop, options); }
-
-  WaylandServer desktop;
-  std::optional<ShowProcess> show;
-};
+using WaylandShowTest = ShowOnDesktopTest<WaylandServer>;
 
 class OnEachDesktop : public testing::WithParamInterface<Desktop>, public WaylandShowTest {
  protected:
@@ -122,9 +114,7 @@ using FullScreenOnWayland = OnEachDesktop;
 TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
-  ShowOptions options;
-  options.workingDirectory = pictures.folder.Path();
-  Start(options);
+  Start(pictures.Options());
   std::chrono::milliseconds taken{};
   auto demo = StartFullScreenTimed(*show, &taken);
   ASSERT_TRUE(demo) << "no demo window";

@@ -34,19 +34,9 @@ pid_t AdoptedGuard() {
   pid_t found = 0;
   WaitUntil(
       [&] {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-          const std::string pid = entry.path().filename();
-          if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-          std::ifstream stat(entry.path() / "stat");
-          std::string line;
-          std::getline(stat, line);
-          // "pid (name) state ppid ..."
-          const size_t open = line.find('('), close = line.rfind(')');
-          if (open == std::string::npos || close == std::string::npos) continue;
-          const std::string name = line.substr(open + 1, close - open - 1);
-          const int parent = std::atoi(line.c_str() + close + 4);
-          if (name == kDisplayModeGuardName && parent == getpid()) found = std::stoi(pid);
-        }
+        for (const ProcessStatus& process : ProcessTable())
+          if (process.name == kDisplayModeGuardName && process.parent == getpid())
+            found = process.pid;
         return found != 0;
       },
       2s);
