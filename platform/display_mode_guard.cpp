@@ -58,6 +58,11 @@ void RestoreWithin(const char* displayName, void (*restore)(Display*)) {
   setsid();
   prctl(PR_SET_NAME, kDisplayModeGuardName);
   for (int signalNumber : kTerminationSignals) signal(signalNumber, SIG_IGN);
+  // The mask comes through the fork from whatever started the program; one that blocks SIGALRM
+  // would take away the guard's bound on its restore.
+  sigset_t nothingBlocked;
+  sigemptyset(&nothingBlocked);
+  sigprocmask(SIG_SETMASK, &nothingBlocked, nullptr);
   KeepOnly(waitSocket);
   char dismissed;
   ssize_t got;

@@ -3,6 +3,7 @@
 // program's exit. The test program adopts the orphaned guard (as a subreaper), so that it can
 // wait for it and see how it ended.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -53,13 +54,21 @@ std::optional<int> GuardEnd(pid_t guard, std::chrono::milliseconds timeout) {
 }
 
 // A program that changed the mode, started its guard and ended without dismissing it; the
-// guard then restores on `displayName` with `restore`.
-pid_t GuardOfAnEndedProgram(const std::string& displayName, void (*restore)(Display*)) {
+// guard then restores on `displayName` with `restore`. The program runs with `blockedSignal`
+// blocked, when it is not 0, as whatever started it may have left it.
+pid_t GuardOfAnEndedProgram(const std::string& displayName, void (*restore)(Display*),
+                            int blockedSignal = 0) {
   const pid_t program = fork();
   if (program == 0) {
     // The program runs with Xlib's own handlers, which end the process with exit.
     XSetErrorHandler(nullptr);
     XSetIOErrorHandler(nullptr);
+    if (blockedSignal) {
+      sigset_t blocked;
+      sigemptyset(&blocked);
+      sigaddset(&blocked, blockedSignal);
+      sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    }
     StartDisplayModeGuard(displayName.c_str(), restore);
     _exit(0);
   }
@@ -105,14 +114,22 @@ class SilentServer {
 
 void RestoreNothing(Display*) {}
 
+// The guard's bound is an alarm, which must ring whatever signal mask the program had.
 TEST_F(DisplayModeGuard, GivesUpWithinTwoSecondsWhenTheServerDoesNotAnswer) {
+  const struct {
+    const char* name;
+    int blockedSignal;
+  } cases[] = {{"a program with no signal blocked", 0},
+               {"a program started with SIGALRM blocked", SIGALRM}};
   const SilentServer server;
   ASSERT_FALSE(server.name().empty()) << "no free display number for the silent server";
-  const pid_t guard = GuardOfAnEndedProgram(server.name(), RestoreNothing);
-  ASSERT_NE(guard, 0) << "no guard";
-  const std::optional<int> end = GuardEnd(guard, 3s);
-  ASSERT_TRUE(end) << "the guard still waited for the server after 3 s";
-  EXPECT_TRUE(WIFEXITED(*end)) << "status " << *end;
+  for (const auto& c : cases) {
+    const pid_t guard = GuardOfAnEndedProgram(server.name(), RestoreNothing, c.blockedSignal);
+    ASSERT_NE(guard, 0) << c.name << ": no guard";
+    const std::optional<int> end = GuardEnd(guard, 3s);
+    ASSERT_TRUE(end) << c.name << ": the guard still waited for the server after 3 s";
+    EXPECT_TRUE(WIFEXITED(*end)) << c.name << ": status " << *end;
+  }
 }
 
 // What the program's own exit would do; it must never run in the guard.
