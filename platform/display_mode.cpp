@@ -8,17 +8,25 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/display_mode_guard.h"
+#include "platform/randr_resources.h"
+#include "platform/screen_layout.h"
 #include "platform/win32.h"
 #include "platform/x_display.h"
 #include "platform/x_window.h"
 
 namespace {
 
+// What the program has to give back once it has left the display's own mode.
 struct SavedMode {
   bool changed = false;
+  // The monitors' whole arrangement, where the server has CRTCs.
+  std::optional<ScreenLayout> layout;
+  // Otherwise the screen's size and rotation as the older XRandR requests know them.
   SizeID size = 0;
   Rotation rotation = RR_Rotate_0;
 };
@@ -69,27 +77,48 @@ void FollowScreenChange(Display* display, int eventBase, int width, int height) 
   if (noticed) XPutBackEvent(display, &notice);
 }
 
-LONG SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size,
+// Calls `change`, which gives the screen `width` × `height`, with the server's notices of it
+// selected, then follows the change; false when the change was refused.
+template <typename Change>
+bool ChangeAndFollow(Display* display, int width, int height, Change change) {
+  int eventBase;
+  if (!HasRandr(display, &eventBase)) return false;
+  XRRSelectInput(display, DefaultRootWindow(display), RRScreenChangeNotifyMask);
+  if (!change()) return false;
+  FollowScreenChange(display, eventBase, width, height);
+  return true;
+}
+
+bool SetLayout(Display* display, const ScreenLayout& layout) {
+  return ChangeAndFollow(display, layout.width, layout.height,
+                         [&] { return ApplyScreenLayout(display, layout); });
+}
+
+// The older request, for servers without CRTCs: it sets the whole screen to one size.
+bool SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size,
                    Rotation rotation) {
-  int eventBase, sizeCount = 0;
+  int sizeCount = 0;
   XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
-  if (size >= sizeCount || !HasRandr(display, &eventBase)) return DISP_CHANGE_FAILED;
-  Window root = DefaultRootWindow(display);
-  XRRSelectInput(display, root, RRScreenChangeNotifyMask);
-  Status status = XRRSetScreenConfig(display, config, root, size, rotation, CurrentTime);
-  XSync(display, False);
-  if (status != RRSetConfigSuccess) return DISP_CHANGE_FAILED;
+  if (size >= sizeCount) return false;
   const XRRScreenSize& wanted = sizes[size];
   const bool sideways = rotation & (RR_Rotate_90 | RR_Rotate_270);
-  FollowScreenChange(display, eventBase, sideways ? wanted.height : wanted.width,
-                     sideways ? wanted.width : wanted.height);
-  return DISP_CHANGE_SUCCESSFUL;
+  return ChangeAndFollow(display, sideways ? wanted.height : wanted.width,
+                         sideways ? wanted.width : wanted.height, [&] {
+                           Status status =
+                               XRRSetScreenConfig(display, config, DefaultRootWindow(display), size,
+                                                  rotation, CurrentTime);
+                           XSync(display, False);
+                           return status == RRSetConfigSuccess;
+                         });
 }
 
 // Sets the saved mode again; used by the program and by its guard, each on its own connection.
 void SetSavedMode(Display* display) {
-  if (ScreenConfig config = ScreenInfo(display))
+  if (saved.layout) {
+    SetLayout(display, *saved.layout);
+  } else if (ScreenConfig config = ScreenInfo(display)) {
     SetScreenSize(display, config.get(), saved.size, saved.rotation);
+  }
 }
 
 void RestoreSavedMode() {
@@ -98,8 +127,6 @@ void RestoreSavedMode() {
   if (Display* display = PlatformDisplay()) SetSavedMode(display);
   DismissDisplayModeGuard();
 }
-
-using ScreenResources = std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)>;
 
 // Whether the output carries XWayland's mark of an emulated mode change.
 bool MarkedEmulated(Display* display, RROutput output, Atom mark) {
@@ -122,12 +149,63 @@ bool MarkedEmulated(Display* display, RROutput output, Atom mark) {
 bool ModeChangesAreEmulated(Display* display) {
   const Atom mark = XInternAtom(display, "RANDR Emulation", True);
   if (mark == None) return false;
-  ScreenResources resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)),
-                            XRRFreeScreenResources);
+  ScreenResources resources = CurrentScreenResources(display);
   if (!resources) return false;
   for (int i = 0; i < resources->noutput; ++i)
     if (MarkedEmulated(display, resources->outputs[i], mark)) return true;
   return false;
+}
+
+// Makes `change`, which leaves the mode `own`. The first change away from the display's own
+// mode saves it and starts the guard; a refused one gives the saved mode back at once.
+template <typename Change>
+LONG ChangeFrom(Display* display, SavedMode own, Change change) {
+  const bool leavesOwnMode = !saved.changed;
+  if (leavesOwnMode) {
+    saved = std::move(own);
+    saved.changed = true;
+    // The show changes the mode before it has a rendering context or music, while it still
+    // runs on one thread.
+    StartDisplayModeGuard(DisplayString(display), SetSavedMode);
+    static bool restoreAtExit = (std::atexit(RestoreSavedMode), true);
+    (void)restoreAtExit;
+  }
+  if (change()) return DISP_CHANGE_SUCCESSFUL;
+  if (leavesOwnMode) RestoreSavedMode();
+  return DISP_CHANGE_FAILED;
+}
+
+// Switches the primary monitor alone, as the system the show was made for does. Where the change
+// would only be emulated, the display keeps its mode: the show's full-screen window covers the
+// output at the output's own size, and there is nothing to give back.
+LONG ChangePrimaryMonitor(Display* display, const ScreenLayout& own, int width, int height) {
+  const std::optional<ScreenLayout> wanted = WithPrimaryMode(display, own, width, height);
+  if (!wanted) return DISP_CHANGE_BADMODE;
+  if (wanted->crtcs == own.crtcs || ModeChangesAreEmulated(display)) return DISP_CHANGE_SUCCESSFUL;
+  SavedMode ownMode;
+  ownMode.layout = own;
+  return ChangeFrom(display, std::move(ownMode), [&] { return SetLayout(display, *wanted); });
+}
+
+// Servers without CRTCs have one screen size for everything.
+LONG ChangeScreenSize(Display* display, int width, int height) {
+  ScreenConfig config = ScreenInfo(display);
+  if (!config) return DISP_CHANGE_BADMODE;
+  int sizeCount = 0;
+  XRRScreenSize* sizes = XRRConfigSizes(config.get(), &sizeCount);
+  int wanted = -1;
+  for (int i = 0; i < sizeCount; ++i)
+    if (sizes[i].width == width && sizes[i].height == height) wanted = i;
+  Rotation rotation;
+  SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
+  if (wanted < 0) return DISP_CHANGE_BADMODE;
+  if (wanted == current || ModeChangesAreEmulated(display)) return DISP_CHANGE_SUCCESSFUL;
+  SavedMode ownMode;
+  ownMode.size = current;
+  ownMode.rotation = rotation;
+  return ChangeFrom(display, std::move(ownMode), [&] {
+    return SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
+  });
 }
 
 LONG ChangeTo(Display* display, const DEVMODEA& mode) {
@@ -136,36 +214,11 @@ LONG ChangeTo(Display* display, const DEVMODEA& mode) {
     return DISP_CHANGE_BADMODE;
   int eventBase;
   if (!HasRandr(display, &eventBase)) return DISP_CHANGE_BADMODE;
-  ScreenConfig config = ScreenInfo(display);
-  if (!config) return DISP_CHANGE_BADMODE;
-  int sizeCount = 0;
-  XRRScreenSize* sizes = XRRConfigSizes(config.get(), &sizeCount);
-  int wanted = -1;
-  for (int i = 0; i < sizeCount; ++i)
-    if (static_cast<DWORD>(sizes[i].width) == mode.dmPelsWidth &&
-        static_cast<DWORD>(sizes[i].height) == mode.dmPelsHeight)
-      wanted = i;
-  Rotation rotation;
-  SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
-  if (wanted < 0) return DISP_CHANGE_BADMODE;
-  // Where the change would only be emulated, the display keeps its mode: the show's full-screen
-  // window covers the output at the output's own size, and there is nothing to give back.
-  if (wanted == current || ModeChangesAreEmulated(display)) return DISP_CHANGE_SUCCESSFUL;
-  const bool leavesOwnMode = !saved.changed;
-  if (leavesOwnMode) {
-    saved = SavedMode{true, current, rotation};
-    // The show changes the mode before it has a rendering context or music, while it still
-    // runs on one thread.
-    StartDisplayModeGuard(DisplayString(display), SetSavedMode);
-    static bool restoreAtExit = (std::atexit(RestoreSavedMode), true);
-    (void)restoreAtExit;
-  }
-  LONG result = SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
-  if (result != DISP_CHANGE_SUCCESSFUL && leavesOwnMode) {
-    saved.changed = false;
-    DismissDisplayModeGuard();
-  }
-  return result;
+  const int width = static_cast<int>(mode.dmPelsWidth),
+            height = static_cast<int>(mode.dmPelsHeight);
+  if (std::optional<ScreenLayout> own = ReadScreenLayout(display))
+    return ChangePrimaryMonitor(display, *own, width, height);
+  return ChangeScreenSize(display, width, height);
 }
 
 }  // namespace

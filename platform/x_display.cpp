@@ -44,8 +44,7 @@ void PumpEvents(bool wait) {
     Fl::wait(0.0);
 }
 
-bool BeginXErrorTrap() {
-  Display* display = PlatformDisplay();
+bool BeginXErrorTrap(Display* display) {
   if (!display) return false;
   XSync(display, False);
   errorSeen = false;
@@ -53,8 +52,7 @@ bool BeginXErrorTrap() {
   return true;
 }
 
-bool EndXErrorTrap() {
-  Display* display = PlatformDisplay();
+bool EndXErrorTrap(Display* display) {
   if (!display) return false;
   XSync(display, False);
   XSetErrorHandler(previousErrorHandler);

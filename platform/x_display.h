@@ -10,16 +10,25 @@ Display* PlatformDisplay();
 // Processes pending X and FLTK events; with wait set, blocks until at least one arrives.
 void PumpEvents(bool wait);
 
-// Calls `call` with X errors trapped; returns false when the server reported an error.
+// Calls `call` with X errors trapped on `display`; returns false when the server reported an
+// error. The display-mode guard traps errors on a connection of its own.
+template <typename Call>
+bool WithXErrorsTrappedOn(Display* display, Call call);
+// The same on the layer's own display.
 template <typename Call>
 bool WithXErrorsTrapped(Call call);
 
-bool BeginXErrorTrap();
-bool EndXErrorTrap();  // syncs; false when an error arrived since BeginXErrorTrap
+bool BeginXErrorTrap(Display* display);
+bool EndXErrorTrap(Display* display);  // syncs; false when an error arrived since the begin
+
+template <typename Call>
+bool WithXErrorsTrappedOn(Display* display, Call call) {
+  BeginXErrorTrap(display);
+  bool ok = call();
+  return EndXErrorTrap(display) && ok;
+}
 
 template <typename Call>
 bool WithXErrorsTrapped(Call call) {
-  BeginXErrorTrap();
-  bool ok = call();
-  return EndXErrorTrap() && ok;
+  return WithXErrorsTrappedOn(PlatformDisplay(), call);
 }

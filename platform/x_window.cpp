@@ -7,11 +7,13 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/display_mode.h"
 #include "platform/message_queue.h"
+#include "platform/screen_layout.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
 #include "platform/x_icons.h"
@@ -54,15 +56,23 @@ void SetClassHint(HWND window) {
   XSetClassHint(PlatformDisplay(), window->xWindow, &hint);
 }
 
+// Positions count from the primary monitor's corner, where the coordinates of the system the
+// show was made for start; X counts from the corner of the screen that holds every monitor.
+void RootPositionOf(HWND window, int* x, int* y) {
+  const std::optional<MonitorArea> primary = PrimaryMonitorArea(PlatformDisplay());
+  *x = window->x + (primary ? primary->x : 0);
+  *y = window->y + (primary ? primary->y : 0);
+}
+
 // A framed window's position is where the outer corner of its frame goes, as on the system the
 // show was made for, so that a window asked at (0, 0) keeps its title bar and close box on the
 // screen; the window manager then puts the client area inside the frame (NorthWestGravity, the
 // ICCCM default). A pop-up has no frame: its client area lands exactly where it was asked.
-void SetPlacementHints(HWND window) {
+void SetPlacementHints(HWND window, int rootX, int rootY) {
   XSizeHints* hints = XAllocSizeHints();
   hints->flags = USPosition | USSize | PPosition | PSize | PWinGravity;
-  hints->x = window->x;
-  hints->y = window->y;
+  hints->x = rootX;
+  hints->y = rootY;
   hints->width = window->clientWidth;
   hints->height = window->clientHeight;
   hints->win_gravity = (window->style & WS_POPUP) ? StaticGravity : NorthWestGravity;
@@ -179,6 +189,8 @@ void PostKeyDown(HWND window, XKeyEvent keyEvent) {
 bool CreateXWindow(HWND window, const XVisualInfo& visual) {
   Display* display = PlatformDisplay();
   if (!display) return false;
+  int x, y;
+  RootPositionOf(window, &x, &y);
   return WithXErrorsTrapped([&] {
     Window root = RootWindow(display, visual.screen);
     XSetWindowAttributes attributes{};
@@ -187,15 +199,15 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
     attributes.background_pixmap = None;
     attributes.event_mask = ExposureMask | KeyPressMask | StructureNotifyMask | FocusChangeMask;
     window->xWindow = XCreateWindow(
-        display, root, window->x, window->y, std::max(1, window->clientWidth),
-        std::max(1, window->clientHeight), 0, visual.depth, InputOutput, visual.visual,
+        display, root, x, y, std::max(1, window->clientWidth), std::max(1, window->clientHeight), 0,
+        visual.depth, InputOutput, visual.visual,
         CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
     if (!window->xWindow) return false;
     Atom deleteWindow = InternAtom("WM_DELETE_WINDOW");
     XSetWMProtocols(display, window->xWindow, &deleteWindow, 1);
     SetTitle(window);
     SetClassHint(window);
-    SetPlacementHints(window);
+    SetPlacementHints(window, x, y);
     if (window->style & WS_POPUP) SetPopupHints(window);
     SetStopSignIcon(window->xWindow);
     ApplyPointer(window->xWindow);
@@ -224,8 +236,7 @@ void FocusXWindow(HWND window) {
 }
 
 void ClientOriginOnScreen(HWND window, int* x, int* y) {
-  *x = window->x;
-  *y = window->y;
+  RootPositionOf(window, x, y);
   ::Window xWindow = XWindowOf(window);
   if (!xWindow) return;
   Display* display = PlatformDisplay();

@@ -1,0 +1,34 @@
+#include "platform/randr_resources.h"
+
+bool HasCurrentScreenResources(Display* display) {
+  int eventBase, errorBase, major = 0, minor = 0;
+  return XRRQueryExtension(display, &eventBase, &errorBase) &&
+         XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 3));
+}
+
+ScreenResources CurrentScreenResources(Display* display) {
+  return ScreenResources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)),
+                         XRRFreeScreenResources);
+}
+
+OutputInfo OutputInfoOf(Display* display, XRRScreenResources* resources, RROutput output) {
+  return OutputInfo(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+}
+
+CrtcInfo CrtcInfoOf(Display* display, XRRScreenResources* resources, RRCrtc crtc) {
+  return CrtcInfo(XRRGetCrtcInfo(display, resources, crtc), XRRFreeCrtcInfo);
+}
+
+const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id) {
+  for (int i = 0; i < resources.nmode; ++i)
+    if (resources.modes[i].id == id) return &resources.modes[i];
+  return nullptr;
+}
+
+double RateOfMode(const XRRModeInfo& mode) {
+  double lines = mode.vTotal;
+  if (mode.modeFlags & RR_DoubleScan) lines *= 2;
+  if (mode.modeFlags & RR_Interlace) lines /= 2;
+  const double dotsPerRefresh = static_cast<double>(mode.hTotal) * lines;
+  return dotsPerRefresh > 0 ? static_cast<double>(mode.dotClock) / dotsPerRefresh : 0.0;
+}

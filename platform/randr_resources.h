@@ -1,0 +1,26 @@
+// What the layer reads of XRandR's screen resources: its outputs, CRTCs and modes.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <memory>
+
+// Whether the server answers the requests for the current resources and the primary output,
+// which came with XRandR 1.3.
+bool HasCurrentScreenResources(Display* display);
+
+using ScreenResources = std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, decltype(&XRRFreeCrtcInfo)>;
+
+// The resources of the screen's current configuration, without probing the outputs; null when
+// the server gives none.
+ScreenResources CurrentScreenResources(Display* display);
+OutputInfo OutputInfoOf(Display* display, XRRScreenResources* resources, RROutput output);
+CrtcInfo CrtcInfoOf(Display* display, XRRScreenResources* resources, RRCrtc crtc);
+
+// The mode `id` among the resources' modes; null when it is not there.
+const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id);
+// Refreshes per second of a mode, from its dot clock and totals; 0 when it has no totals.
+double RateOfMode(const XRRModeInfo& mode);

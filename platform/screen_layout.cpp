@@ -1,0 +1,239 @@
+#include "platform/screen_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/randr_resources.h"
+#include "platform/x_display.h"
+
+namespace {
+
+// A monitor turned sideways shows its mode's height across.
+std::pair<int, int> ShownSize(const XRRModeInfo& mode, Rotation rotation) {
+  const bool sideways = rotation & (RR_Rotate_90 | RR_Rotate_270);
+  const int width = static_cast<int>(mode.width), height = static_cast<int>(mode.height);
+  return sideways ? std::make_pair(height, width) : std::make_pair(width, height);
+}
+
+MonitorArea AreaOf(const XRRScreenResources& resources, const CrtcSetting& crtc) {
+  const XRRModeInfo* mode = FindMode(resources, crtc.mode);
+  if (!mode) return {crtc.x, crtc.y, 0, 0};
+  const auto [width, height] = ShownSize(*mode, crtc.rotation);
+  return {crtc.x, crtc.y, width, height};
+}
+
+std::vector<CrtcSetting> ReadCrtcSettings(Display* display, XRRScreenResources* resources) {
+  std::vector<CrtcSetting> settings;
+  for (int i = 0; i < resources->ncrtc; ++i) {
+    const RRCrtc id = resources->crtcs[i];
+    if (CrtcInfo info = CrtcInfoOf(display, resources, id))
+      settings.push_back({id, info->x, info->y, info->mode, info->rotation,
+                          std::vector<RROutput>(info->outputs, info->outputs + info->noutput)});
+  }
+  return settings;
+}
+
+const CrtcSetting* FindCrtc(const std::vector<CrtcSetting>& crtcs, RRCrtc id) {
+  for (const CrtcSetting& crtc : crtcs)
+    if (crtc.crtc == id) return &crtc;
+  return nullptr;
+}
+
+// The index in `crtcs` of the primary monitor's CRTC, or -1 when no monitor is lit.
+int PrimaryIndex(Display* display, XRRScreenResources* resources, RROutput primary,
+                 const std::vector<CrtcSetting>& crtcs) {
+  const auto litIndex = [&](RRCrtc id) {
+    for (size_t i = 0; i < crtcs.size(); ++i)
+      if (crtcs[i].crtc == id && crtcs[i].mode != None) return static_cast<int>(i);
+    return -1;
+  };
+  if (primary) {
+    OutputInfo output = OutputInfoOf(display, resources, primary);
+    if (output && output->crtc && litIndex(output->crtc) >= 0) return litIndex(output->crtc);
+  }
+  // Positions are never negative, so the monitor that holds the corner has its own there.
+  for (size_t i = 0; i < crtcs.size(); ++i)
+    if (crtcs[i].mode != None && crtcs[i].x == 0 && crtcs[i].y == 0) return static_cast<int>(i);
+  for (int i = 0; i < resources->noutput; ++i) {
+    OutputInfo output = OutputInfoOf(display, resources, resources->outputs[i]);
+    if (output && output->crtc && litIndex(output->crtc) >= 0) return litIndex(output->crtc);
+  }
+  return -1;
+}
+
+// The monitor's own mode that shows `width` × `height`, the one nearest its current rate among
+// several.
+std::optional<RRMode> ModeOfSize(Display* display, XRRScreenResources* resources,
+                                 const CrtcSetting& monitor, int width, int height) {
+  if (monitor.outputs.empty()) return std::nullopt;
+  OutputInfo output = OutputInfoOf(display, resources, monitor.outputs.front());
+  if (!output) return std::nullopt;
+  const XRRModeInfo* current = FindMode(*resources, monitor.mode);
+  const double currentRate = current ? RateOfMode(*current) : 0.0;
+  std::optional<RRMode> nearest;
+  double nearestGap = 0.0;
+  for (int i = 0; i < output->nmode; ++i) {
+    const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
+    if (!mode || ShownSize(*mode, monitor.rotation) != std::make_pair(width, height)) continue;
+    const double gap = std::fabs(RateOfMode(*mode) - currentRate);
+    if (!nearest || gap < nearestGap) {
+      nearest = mode->id;
+      nearestGap = gap;
+    }
+  }
+  return nearest;
+}
+
+// Millimetres for a new pixel count at the old density; a screen that reports no size in
+// millimetres counts as 96 dots per inch.
+int ScaledMillimetres(int pixels, int oldPixels, int oldMillimetres) {
+  const double perPixel = oldPixels > 0 && oldMillimetres > 0
+                              ? static_cast<double>(oldMillimetres) / oldPixels
+                              : 25.4 / 96.0;
+  return std::max(1, static_cast<int>(std::lround(pixels * perPixel)));
+}
+
+// Sizes the screen to just hold every lit monitor of `layout`, within what the server allows.
+bool FitScreen(Display* display, const XRRScreenResources& resources, ScreenLayout* layout) {
+  int width = 0, height = 0;
+  for (const CrtcSetting& crtc : layout->crtcs) {
+    if (crtc.mode == None) continue;
+    const MonitorArea area = AreaOf(resources, crtc);
+    width = std::max(width, area.x + area.width);
+    height = std::max(height, area.y + area.height);
+  }
+  int minWidth, minHeight, maxWidth, maxHeight;
+  if (!XRRGetScreenSizeRange(display, DefaultRootWindow(display), &minWidth, &minHeight, &maxWidth,
+                             &maxHeight))
+    return false;
+  width = std::max(width, minWidth);
+  height = std::max(height, minHeight);
+  if (width > maxWidth || height > maxHeight) return false;
+  layout->widthMm = ScaledMillimetres(width, layout->width, layout->widthMm);
+  layout->heightMm = ScaledMillimetres(height, layout->height, layout->heightMm);
+  layout->width = width;
+  layout->height = height;
+  return true;
+}
+
+// Xlib learns the screen's size in millimetres only when a connection opens (or from the
+// server's notices), and no request asks for it: a connection of a moment tells it as it is.
+bool ReadScreenSize(Display* display, ScreenLayout* layout) {
+  Display* fresh = XOpenDisplay(DisplayString(display));
+  if (!fresh) return false;
+  const int screen = DefaultScreen(fresh);
+  layout->width = DisplayWidth(fresh, screen);
+  layout->height = DisplayHeight(fresh, screen);
+  layout->widthMm = DisplayWidthMM(fresh, screen);
+  layout->heightMm = DisplayHeightMM(fresh, screen);
+  XCloseDisplay(fresh);
+  return true;
+}
+
+bool SetCrtc(Display* display, XRRScreenResources* resources, const CrtcSetting& crtc) {
+  std::vector<RROutput> outputs = crtc.outputs;
+  return XRRSetCrtcConfig(display, resources, crtc.crtc, CurrentTime, crtc.x, crtc.y, crtc.mode,
+                          crtc.rotation, outputs.data(),
+                          static_cast<int>(outputs.size())) == RRSetConfigSuccess;
+}
+
+bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
+  ScreenResources resources = CurrentScreenResources(display);
+  if (!resources) return false;
+  std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
+  // The screen can take its new size only once every lit monitor fits in it: a monitor that
+  // changes goes dark first, and so does one that the new size would cut.
+  for (CrtcSetting& crtc : now) {
+    if (crtc.mode == None) continue;
+    const CrtcSetting* wanted = FindCrtc(layout.crtcs, crtc.crtc);
+    const MonitorArea area = AreaOf(*resources, crtc);
+    const bool fits = area.x + area.width <= layout.width && area.y + area.height <= layout.height;
+    if (wanted && *wanted == crtc && fits) continue;
+    const CrtcSetting dark{crtc.crtc, 0, 0, None, RR_Rotate_0, {}};
+    if (!SetCrtc(display, resources.get(), dark)) return false;
+    crtc = dark;
+  }
+  const Window root = DefaultRootWindow(display);
+  XRRSetScreenSize(display, root, layout.width, layout.height, layout.widthMm, layout.heightMm);
+  for (const CrtcSetting& wanted : layout.crtcs) {
+    const CrtcSetting* current = FindCrtc(now, wanted.crtc);
+    if (wanted.mode == None || (current && *current == wanted)) continue;
+    if (!SetCrtc(display, resources.get(), wanted)) return false;
+  }
+  if (XRRGetOutputPrimary(display, root) != layout.primary)
+    XRRSetOutputPrimary(display, root, layout.primary);
+  return true;
+}
+
+}  // namespace
+
+bool CrtcSetting::operator==(const CrtcSetting& other) const {
+  return crtc == other.crtc && x == other.x && y == other.y && mode == other.mode &&
+         rotation == other.rotation && outputs == other.outputs;
+}
+
+bool ScreenLayout::operator==(const ScreenLayout& other) const {
+  return width == other.width && height == other.height && widthMm == other.widthMm &&
+         heightMm == other.heightMm && primary == other.primary && crtcs == other.crtcs;
+}
+
+std::optional<ScreenLayout> ReadScreenLayout(Display* display) {
+  if (!HasCurrentScreenResources(display)) return std::nullopt;
+  std::optional<ScreenLayout> layout;
+  const bool read = WithXErrorsTrappedOn(display, [&] {
+    ScreenResources resources = CurrentScreenResources(display);
+    if (!resources || resources->ncrtc == 0) return false;
+    ScreenLayout now;
+    now.crtcs = ReadCrtcSettings(display, resources.get());
+    now.primary = XRRGetOutputPrimary(display, DefaultRootWindow(display));
+    if (!ReadScreenSize(display, &now)) return false;
+    layout = std::move(now);
+    return true;
+  });
+  return read ? layout : std::nullopt;
+}
+
+std::optional<ScreenLayout> WithPrimaryMode(Display* display, const ScreenLayout& layout, int width,
+                                            int height) {
+  std::optional<ScreenLayout> changed;
+  WithXErrorsTrappedOn(display, [&] {
+    ScreenResources resources = CurrentScreenResources(display);
+    if (!resources) return false;
+    const int primary = PrimaryIndex(display, resources.get(), layout.primary, layout.crtcs);
+    if (primary < 0) return false;
+    const std::optional<RRMode> mode =
+        ModeOfSize(display, resources.get(), layout.crtcs[primary], width, height);
+    if (!mode) return false;
+    ScreenLayout wanted = layout;
+    wanted.crtcs[primary].mode = *mode;
+    if (!FitScreen(display, *resources, &wanted)) return false;
+    changed = std::move(wanted);
+    return true;
+  });
+  return changed;
+}
+
+bool ApplyScreenLayout(Display* display, const ScreenLayout& layout) {
+  return WithXErrorsTrappedOn(display, [&] {
+    XGrabServer(display);
+    const bool granted = SetWhileGrabbed(display, layout);
+    XUngrabServer(display);
+    return granted;
+  });
+}
+
+std::optional<MonitorArea> PrimaryMonitorArea(Display* display) {
+  if (!HasCurrentScreenResources(display)) return std::nullopt;
+  std::optional<MonitorArea> area;
+  WithXErrorsTrappedOn(display, [&] {
+    ScreenResources resources = CurrentScreenResources(display);
+    if (!resources) return false;
+    const std::vector<CrtcSetting> crtcs = ReadCrtcSettings(display, resources.get());
+    const int primary = PrimaryIndex(
+        display, resources.get(), XRRGetOutputPrimary(display, DefaultRootWindow(display)), crtcs);
+    if (primary >= 0) area = AreaOf(*resources, crtcs[primary]);
+    return true;
+  });
+  return area;
+}

@@ -1,0 +1,52 @@
+// The monitors of a screen as XRandR 1.3 arranges them: each CRTC's mode, position, rotation
+// and outputs, the screen's size and the primary output. A full-screen mode changes the primary
+// monitor alone, as on the system the show was made for: the whole arrangement is saved first,
+// every other monitor keeps its place and mode, and the saved arrangement is given back exactly.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <optional>
+#include <vector>
+
+struct CrtcSetting {
+  RRCrtc crtc = 0;
+  int x = 0, y = 0;
+  RRMode mode = 0;  // 0 (None): switched off
+  Rotation rotation = RR_Rotate_0;
+  std::vector<RROutput> outputs;
+  bool operator==(const CrtcSetting& other) const;
+};
+
+struct ScreenLayout {
+  int width = 0, height = 0;       // pixels
+  int widthMm = 0, heightMm = 0;   // millimetres
+  RROutput primary = 0;            // 0 (None) when no output is marked primary
+  std::vector<CrtcSetting> crtcs;  // every CRTC of the screen, those switched off included
+  bool operator==(const ScreenLayout& other) const;
+};
+
+struct MonitorArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The arrangement now; nullopt where the server has no XRandR 1.3 or no CRTC.
+std::optional<ScreenLayout> ReadScreenLayout(Display* display);
+
+// `layout` with the primary monitor switched to its own mode of `width` × `height` (of several
+// rates, the one nearest its current rate) at its own corner, every other monitor as it is, and
+// the screen just large enough for all of them, at its present pixel density. nullopt when the
+// primary monitor offers no such mode or the screen cannot be that large.
+std::optional<ScreenLayout> WithPrimaryMode(Display* display, const ScreenLayout& layout, int width,
+                                            int height);
+
+// Sets the whole arrangement with the server grabbed, so that no other client sees it half
+// changed; true when every request was granted. Monitors that `layout` keeps as they are stay
+// lit throughout.
+bool ApplyScreenLayout(Display* display, const ScreenLayout& layout);
+
+// Where the primary monitor lies on the screen: the output marked primary, else the monitor
+// that holds the screen's corner, else the first lit one. nullopt without XRandR 1.3 or without
+// a lit monitor.
+std::optional<MonitorArea> PrimaryMonitorArea(Display* display);
