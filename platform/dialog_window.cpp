@@ -7,11 +7,13 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/dialog_controls.h"
 #include "platform/message_queue.h"
 #include "platform/owner_disabled.h"
+#include "platform/screen_layout.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
 #include "platform/x_window.h"
@@ -147,16 +149,21 @@ struct ScreenArea {
 };
 
 // The work area FLTK keeps can still be the one from before a display-mode change until the
-// window manager publishes the new one, whereas Xlib's screen size follows the change at once;
-// a centred dialog goes in the middle of what both allow.
+// window manager publishes the new one, and FLTK learns the monitors' new places only when it
+// next handles the server's notices, whereas XRandR tells the primary monitor as it is now: a
+// centred dialog goes in the middle of what both allow, on the primary monitor.
 ScreenArea CentringArea() {
   int x, y, width, height;
   Fl::screen_work_area(x, y, width, height, 0);
-  Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
-  ScreenArea area{std::max(x, 0), std::max(y, 0), std::min(x + width, WidthOfScreen(screen)),
-                  std::min(y + height, HeightOfScreen(screen))};
+  Display* display = PlatformDisplay();
+  Screen* screen = DefaultScreenOfDisplay(display);
+  const MonitorArea primary = PrimaryMonitorArea(display).value_or(
+      MonitorArea{0, 0, WidthOfScreen(screen), HeightOfScreen(screen)});
+  ScreenArea area{std::max(x, primary.x), std::max(y, primary.y),
+                  std::min(x + width, primary.x + primary.width),
+                  std::min(y + height, primary.y + primary.height)};
   if (area.right <= area.left || area.bottom <= area.top)
-    area = {0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
+    area = {primary.x, primary.y, primary.x + primary.width, primary.y + primary.height};
   return area;
 }
 
