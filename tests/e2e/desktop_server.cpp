@@ -50,8 +50,8 @@ constexpr auto kStartTimeout = 30s;
 
 }  // namespace
 
-DesktopServer::DesktopServer() : folder_("morvants-desktop-") {
-  if (StartXorg() && !StartWindowManager()) {
+DesktopServer::DesktopServer(Monitors monitors) : folder_("morvants-desktop-") {
+  if (StartXorg() && !(StartMonitors(monitors) && StartWindowManager())) {
     Disconnect();
     StopServerProcess(xorg_);
     xorg_ = 0;
@@ -105,6 +105,11 @@ bool DesktopServer::StartXorg() {
     return false;
   }
   return true;
+}
+
+bool DesktopServer::StartMonitors(Monitors monitors) {
+  failure_ = ArrangeMonitors(display(), name(), monitors);
+  return failure_.empty();
 }
 
 bool DesktopServer::StartWindowManager() {

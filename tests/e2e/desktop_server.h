@@ -1,18 +1,20 @@
 // A desktop like the ones users play the show on, which bare Xvfb is not: a private Xorg with
-// the dummy video driver, offering the display modes 1024 × 768 and 800 × 600 at depth 24, with
-// the openbox window manager framing and placing its windows.
+// the dummy video driver, whose monitors (one, or two side by side) offer the display modes
+// 1024 × 768 and 800 × 600 at depth 24, with the openbox window manager framing and placing its
+// windows.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
 
+#include "desktop_monitors.h"
 #include "show_harness.h"
 #include "tests/support/test_files.h"
 
 class DesktopServer : public XServer {
  public:
-  DesktopServer();
+  explicit DesktopServer(Monitors monitors = Monitors::kOne);
   ~DesktopServer() override;
 
   // Why the desktop could not be started; empty once it runs.
@@ -20,6 +22,8 @@ class DesktopServer : public XServer {
 
  private:
   bool StartXorg();
+  // Sets the monitors up before the window manager starts, so that it places windows on them.
+  bool StartMonitors(Monitors monitors);
   bool StartWindowManager();
 
   TempFolder folder_;

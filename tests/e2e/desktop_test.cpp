@@ -1,6 +1,7 @@
 // The show on a desktop as users have it, with a window manager and display modes to switch
 // between: the window's frame on the screen, full screen on the smaller mode, and the display's
-// own mode back however the program ends.
+// own mode back however the program ends; on two monitors, the show on the primary one alone and
+// the whole layout back.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "desktop_server.h"
+#include "screen_layout.h"
 #include "show_harness.h"
 
 namespace {
@@ -43,16 +45,49 @@ Size ScreenSize(Display* display) {
   return {root.width, root.height};
 }
 
-// Waits up to `timeout` for the screen to have `wanted`; the size it has then.
-Size WaitForScreenSize(Display* display, Size wanted, std::chrono::milliseconds timeout) {
-  Size size{};
-  WaitUntil([&] { return (size = ScreenSize(display)) == wanted; }, timeout);
-  return size;
+// Reads `read` until it gives `wanted`, for up to `timeout`; what it gave last.
+template <typename Value>
+Value ReadUntil(const std::function<Value()>& read, const Value& wanted,
+                std::chrono::milliseconds timeout) {
+  Value value{};
+  WaitUntil([&] { return (value = read()) == wanted; }, timeout);
+  return value;
 }
 
 // The window manager's frame around a window: left, right, top and bottom widths.
 std::vector<long> FrameExtents(Display* display, const WindowInfo& window) {
   return LongProperty(display, window.id, "_NET_FRAME_EXTENTS");
+}
+
+// Whether the window manager has framed the window, title bar included, with the frame's outer
+// corner at (x, y).
+testing::AssertionResult FramedWithItsCornerAt(Display* display, const WindowInfo& window, int x,
+                                               int y) {
+  const std::vector<long> frame = FrameExtents(display, window);
+  if (frame.size() != 4u)
+    return testing::AssertionFailure() << "the window manager has not framed the window";
+  if (frame[2] <= 0) return testing::AssertionFailure() << "no title bar";
+  const long cornerX = window.x - frame[0], cornerY = window.y - frame[2];
+  if (cornerX != x || cornerY != y)
+    return testing::AssertionFailure() << "the frame's outer corner is at " << cornerX << ", "
+                                       << cornerY << " instead of " << x << ", " << y;
+  return testing::AssertionSuccess();
+}
+
+ScreenArea AreaOf(const WindowInfo& window) {
+  return {window.x, window.y, window.width, window.height};
+}
+
+// Where the output shows on the screen; nullopt while it is off.
+std::optional<ScreenArea> AreaOf(const ScreenLayout& layout, const std::string& output) {
+  const std::optional<LitOutput> lit = layout.lit(output);
+  return lit ? std::optional<ScreenArea>(lit->area) : std::nullopt;
+}
+
+bool Contains(const ScreenArea& outer, const ScreenArea& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
 }
 
 // What `pkill -9 morvants` and `killall -9 morvants` do, kept to this display so that tests
@@ -83,16 +118,36 @@ TEST_F(Windowed, FrameSitsAtTheCornerAndTheWindowManagersCloseEndsTheShow) {
   Start();
   auto demo = StartWindowed(*show);
   ASSERT_TRUE(demo) << "no demo window";
-  const std::vector<long> frame = FrameExtents(desktop.display(), *demo);
-  ASSERT_EQ(frame.size(), 4u) << "the window manager has not framed the window";
-  EXPECT_GT(frame[2], 0) << "no title bar";
-  EXPECT_EQ(demo->x - frame[0], 0) << "the frame's left edge";
-  EXPECT_EQ(demo->y - frame[2], 0) << "the frame's top edge";
+  EXPECT_TRUE(FramedWithItsCornerAt(desktop.display(), *demo, 0, 0));
   EXPECT_EQ(demo->width, 800);
   EXPECT_EQ(demo->height, 600);
   EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u) << "a windowed show needs no guard";
 
   AskWindowManagerToClose(desktop.display(), demo->id);
+  EXPECT_EQ(show->waitForExit(), 0);
+}
+
+// The program's position (0, 0) is the corner of the primary monitor, wherever that stands.
+class WindowedOnTwoMonitors : public DesktopShowTest {
+ protected:
+  WindowedOnTwoMonitors() : DesktopShowTest(Monitors::kTwoPrimaryRight) {}
+};
+
+TEST_F(WindowedOnTwoMonitors, FrameSitsAtThePrimaryMonitorsCornerAndEscapeEndsTheShow) {
+  const std::optional<ScreenLayout> layout = ReadScreenLayout(desktop.name());
+  ASSERT_TRUE(layout) << "the monitors' layout cannot be read";
+  const std::optional<ScreenArea> primary = AreaOf(*layout, layout->primary);
+  ASSERT_TRUE(primary) << "no primary monitor lit: " << *layout;
+  Start();
+  auto demo = StartWindowed(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  EXPECT_TRUE(FramedWithItsCornerAt(desktop.display(), *demo, primary->x, primary->y));
+  EXPECT_EQ(demo->width, 800);
+  EXPECT_EQ(demo->height, 600);
+  EXPECT_TRUE(Contains(*primary, AreaOf(*demo)))
+      << "the client area " << AreaOf(*demo) << " is not on the primary monitor " << *primary;
+
+  show->typeKeys(*demo, "Escape");
   EXPECT_EQ(show->waitForExit(), 0);
 }
 
@@ -182,6 +237,15 @@ void Send(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
   }
 }
 
+// Ends the show as `ending` does, its guard first where the ending asks for that; false when the
+// guard did not end.
+bool EndTheShow(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
+                const std::string& displayName) {
+  if (ending.guardEndedFirst && !EndTheGuard(show, displayName)) return false;
+  Send(ending, show, demo, displayName);
+  return true;
+}
+
 class ShowEndings : public DesktopShowTest, public testing::WithParamInterface<Ending> {};
 
 TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
@@ -194,33 +258,92 @@ TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
   ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
 
   const Ending& ending = GetParam();
-  if (ending.guardEndedFirst) {
-    ASSERT_TRUE(EndTheGuard(*show, desktop.name())) << "the guard did not end";
-  }
-  Send(ending, *show, *demo, desktop.name());
+  ASSERT_TRUE(EndTheShow(ending, *show, *demo, desktop.name())) << "the guard did not end";
   const auto deadline = std::chrono::steady_clock::now() + 2s;
   const std::optional<int> status = show->waitForExit(Left(deadline));
   ASSERT_TRUE(status) << "the program did not end";
   if (ending.status) {
     EXPECT_EQ(*status, *ending.status);
   }
-  EXPECT_EQ(WaitForScreenSize(desktop.display(), kDesktopSize, Left(deadline)), kDesktopSize);
+  EXPECT_EQ(
+      ReadUntil<Size>([&] { return ScreenSize(desktop.display()); }, kDesktopSize, Left(deadline)),
+      kDesktopSize);
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
 }
 
 constexpr int kKilled = 128 + SIGKILL;
+const Ending kEscape{"Escape", Sender::kEscapeKey, 0, 0, true};
+const Ending kKill{"Kill", Sender::kSignalToTheProgram, SIGKILL, kKilled, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ShowEndings,
-    testing::Values(Ending{"Escape", Sender::kEscapeKey, 0, 0, true},
+    testing::Values(kEscape,
                     Ending{"Interrupt", Sender::kSignalToTheProgram, SIGINT, 128 + SIGINT, true},
                     Ending{"Terminate", Sender::kSignalToTheProgram, SIGTERM, 128 + SIGTERM, true},
                     Ending{"HangUp", Sender::kSignalToTheProgram, SIGHUP, 128 + SIGHUP, true},
                     Ending{"Quit", Sender::kSignalToTheProgram, SIGQUIT, 128 + SIGQUIT, true},
-                    Ending{"Kill", Sender::kSignalToTheProgram, SIGKILL, kKilled, false},
+                    kKill,
                     Ending{"Crash", Sender::kSignalToTheProgram, SIGSEGV, std::nullopt, false},
                     Ending{"KillTheGroup", Sender::kKillTheGroup, 0, kKilled, false},
                     Ending{"KillByName", Sender::kKillByName, 0, kKilled, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A full-screen show on two monitors, and how it ends: by the program's own shutdown, or by the
+// guard's after a kill.
+struct TwoMonitorShow {
+  const char* name;
+  Monitors monitors;
+  Ending ending;
+};
+
+void PrintTo(const TwoMonitorShow& row, std::ostream* out) { *out << row.name; }
+
+class FullScreenOnTwoMonitors : public testing::WithParamInterface<TwoMonitorShow>,
+                                public DesktopShowTest {
+ protected:
+  FullScreenOnTwoMonitors() : DesktopShowTest(GetParam().monitors) {}
+};
+
+// Only the primary monitor takes the show's mode, at its own corner, and the show covers that
+// monitor alone; the other keeps its mode and place. The ending gives back the whole layout.
+TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBack) {
+  const std::optional<ScreenLayout> before = ReadScreenLayout(desktop.name());
+  ASSERT_TRUE(before) << "the monitors' layout cannot be read";
+  ASSERT_EQ(before->outputs.size(), 2u) << *before;
+  const std::optional<LitOutput> primary = before->lit(before->primary);
+  ASSERT_TRUE(primary) << "no primary monitor lit: " << *before;
+  const LitOutput& other = before->outputs[before->outputs[0].name == primary->name ? 1 : 0];
+  Start();
+  auto demo = StartFullScreen(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
+
+  const ScreenArea showArea{primary->area.x, primary->area.y, kShowSize.width, kShowSize.height};
+  const std::optional<ScreenLayout> during = ReadScreenLayout(desktop.name());
+  ASSERT_TRUE(during) << "the monitors' layout cannot be read during the show";
+  EXPECT_EQ(AreaOf(*during, primary->name), showArea) << "the primary monitor; " << *during;
+  EXPECT_EQ(during->lit(other.name), other) << "the other monitor; " << *during;
+  demo = show->waitForWindow(kDemoTitle);
+  ASSERT_TRUE(demo) << "the demo window went";
+  EXPECT_EQ(AreaOf(*demo), showArea) << "the demo window";
+  EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
+
+  const Ending& ending = GetParam().ending;
+  ASSERT_TRUE(EndTheShow(ending, *show, *demo, desktop.name())) << "the guard did not end";
+  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  const std::optional<int> status = show->waitForExit(Left(deadline));
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_EQ(status, ending.status);
+  EXPECT_EQ(ReadUntil<std::optional<ScreenLayout>>([&] { return ReadScreenLayout(desktop.name()); },
+                                                   before, Left(deadline)),
+            before);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, FullScreenOnTwoMonitors,
+    testing::Values(TwoMonitorShow{"PrimaryLeftEscape", Monitors::kTwoPrimaryLeft, kEscape},
+                    TwoMonitorShow{"PrimaryRightKill", Monitors::kTwoPrimaryRight, kKill}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The whole arrangement of an X server's monitors, as RandR tells it: what a full-screen mode
+// change may touch, and what every ending of the show must give back exactly.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A rectangle on the screen, in pixels.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+bool operator==(const ScreenArea& a, const ScreenArea& b);
+std::ostream& operator<<(std::ostream& out, const ScreenArea& area);
+
+// An output that a CRTC drives, and how that CRTC shows it.
+struct LitOutput {
+  std::string name;        // "DUMMY0"
+  ScreenArea area;         // the CRTC's place and size on the screen
+  unsigned rotation = 0;   // RandR's rotation and reflection bits
+  unsigned long mode = 0;  // the CRTC's mode
+  std::string modeName;
+};
+
+bool operator==(const LitOutput& a, const LitOutput& b);
+std::ostream& operator<<(std::ostream& out, const LitOutput& output);
+
+struct ScreenLayout {
+  int width = 0, height = 0;       // the screen (root window), in pixels
+  int widthMm = 0, heightMm = 0;   // and in millimetres
+  std::string primary;             // the primary output's name; empty when there is none
+  std::vector<LitOutput> outputs;  // every output a CRTC drives, in the server's order
+
+  // The output of this name while a CRTC drives it.
+  std::optional<LitOutput> lit(const std::string& name) const;
+};
+
+bool operator==(const ScreenLayout& a, const ScreenLayout& b);
+std::ostream& operator<<(std::ostream& out, const ScreenLayout& layout);
+
+// The layout of the server `displayName` now, read on a connection of its own: Xlib keeps the
+// screen size it learnt when a connection opened. nullopt when the server does not answer, has
+// no RandR 1.3, or refuses one of the readings.
+std::optional<ScreenLayout> ReadScreenLayout(const std::string& displayName);
