@@ -151,11 +151,29 @@ TEST_F(WindowedOnTwoMonitors, FrameSitsAtThePrimaryMonitorsCornerAndEscapeEndsTh
   EXPECT_EQ(show->waitForExit(), 0);
 }
 
-using FullScreen = DesktopShowTest;
+// The monitors of a full-screen show, and the screen it has while the primary one takes the
+// show's mode: just large enough to hold every monitor.
+struct FullScreenDesktop {
+  const char* name;
+  Monitors monitors;
+  Size screenDuringTheShow;
+};
 
-// Without the music the set-up reports it in a box, which must be centred on the smaller
-// screen; the show then covers that screen without a frame, in the full-screen state.
-TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
+void PrintTo(const FullScreenDesktop& row, std::ostream* out) { *out << row.name; }
+
+class FullScreen : public testing::WithParamInterface<FullScreenDesktop>, public DesktopShowTest {
+ protected:
+  FullScreen() : DesktopShowTest(GetParam().monitors) {}
+};
+
+// Without the music the set-up reports it in a box, which must be centred on the show's monitor
+// in its new mode; the show then covers that monitor without a frame, in the full-screen state.
+TEST_P(FullScreen, CoversThePrimaryMonitorAndCentresItsBoxes) {
+  const std::optional<ScreenLayout> layout = ReadScreenLayout(desktop.name());
+  ASSERT_TRUE(layout) << "the monitors' layout cannot be read";
+  const std::optional<ScreenArea> primary = AreaOf(*layout, layout->primary);
+  ASSERT_TRUE(primary) << "no primary monitor lit: " << *layout;
+  const ScreenArea showArea{primary->x, primary->y, kShowSize.width, kShowSize.height};
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
   Start(pictures.Options());
@@ -163,23 +181,28 @@ TEST_F(FullScreen, CoversTheSmallerScreenAndCentresItsBoxes) {
   ASSERT_TRUE(demo) << "no demo window";
   auto box = show->waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report of the missing music";
-  EXPECT_EQ(ScreenSize(desktop.display()), kShowSize);
-  EXPECT_NEAR(box->x + box->width / 2, kShowSize.width / 2, 2);
-  EXPECT_NEAR(box->y + box->height / 2, kShowSize.height / 2, 2);
+  EXPECT_EQ(ScreenSize(desktop.display()), GetParam().screenDuringTheShow);
+  EXPECT_NEAR(box->x + box->width / 2, showArea.x + showArea.width / 2, 2);
+  EXPECT_NEAR(box->y + box->height / 2, showArea.y + showArea.height / 2, 2);
   show->typeKeys(*box, "Return");
   ASSERT_TRUE(show->waitForWindowGone("Error"));
 
   demo = show->waitForWindow(kDemoTitle);
   ASSERT_TRUE(demo);
-  EXPECT_EQ(demo->x, 0);
-  EXPECT_EQ(demo->y, 0);
-  EXPECT_EQ((Size{demo->width, demo->height}), kShowSize);
+  EXPECT_EQ(AreaOf(*demo), showArea) << "the demo window";
   EXPECT_EQ(FrameExtents(desktop.display(), *demo), (std::vector<long>{0, 0, 0, 0}));
   EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
 
   show->typeKeys(*demo, "Escape");
   EXPECT_EQ(show->waitForExit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, FullScreen,
+                         testing::Values(FullScreenDesktop{"OneMonitor", Monitors::kOne, kShowSize},
+                                         FullScreenDesktop{"TwoMonitorsPrimaryRight",
+                                                           Monitors::kTwoPrimaryRight,
+                                                           Size{1024 + kShowSize.width, 768}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Who ends the show: the user with Esc, kill(1) sending a signal to the program, a shell's
 // `kill -9 %1` to its job's process group, or `pkill -9`/`killall -9` by the program's name.
