@@ -138,9 +138,12 @@ bool SetCrtc(Display* display, XRRScreenResources* resources, const CrtcSetting&
                           static_cast<int>(outputs.size())) == RRSetConfigSuccess;
 }
 
+// Sets as much of `layout` as the server grants: a monitor that cannot be set (unplugged since,
+// say) leaves the others to be set all the same.
 bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
   ScreenResources resources = CurrentScreenResources(display);
   if (!resources) return false;
+  bool granted = true;
   std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
   // The screen can take its new size only once every lit monitor fits in it: a monitor that
   // changes goes dark first, and so does one that the new size would cut.
@@ -151,19 +154,21 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
     const bool fits = area.x + area.width <= layout.width && area.y + area.height <= layout.height;
     if (wanted && *wanted == crtc && fits) continue;
     const CrtcSetting dark{crtc.crtc, 0, 0, None, RR_Rotate_0, {}};
-    if (!SetCrtc(display, resources.get(), dark)) return false;
-    crtc = dark;
+    if (SetCrtc(display, resources.get(), dark))
+      crtc = dark;
+    else
+      granted = false;
   }
   const Window root = DefaultRootWindow(display);
   XRRSetScreenSize(display, root, layout.width, layout.height, layout.widthMm, layout.heightMm);
   for (const CrtcSetting& wanted : layout.crtcs) {
     const CrtcSetting* current = FindCrtc(now, wanted.crtc);
     if (wanted.mode == None || (current && *current == wanted)) continue;
-    if (!SetCrtc(display, resources.get(), wanted)) return false;
+    granted = SetCrtc(display, resources.get(), wanted) && granted;
   }
   if (XRRGetOutputPrimary(display, root) != layout.primary)
     XRRSetOutputPrimary(display, root, layout.primary);
-  return true;
+  return granted;
 }
 
 }  // namespace
