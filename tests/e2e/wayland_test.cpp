@@ -104,6 +104,25 @@ TEST_P(WindowedOnWayland, AppearsAndEscapeEndsIt) {
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 2s));
 }
 
+// Over a window that is not full screen every compositor shows a new box above it, weston
+// without a seat too. This is where weston's picture must show the box: a search of it that
+// never found the box would pass the full-screen case, where the box stays behind.
+TEST_P(WindowedOnWayland, ItsBoxShowsAboveIt) {
+  const PicturesWithoutMusic pictures;
+  ASSERT_TRUE(pictures.linked);
+  Start(pictures.Options());
+  auto demo = StartWindowed(*show);
+  ASSERT_TRUE(demo) << "no demo window";
+  auto box = show->waitForMessageBox("Error", "Can't play the file");
+  ASSERT_TRUE(box) << "no report of the missing music";
+  EXPECT_EQ(desktop.showsAbove(*box, *demo), std::optional<bool>(true)) << "the box's place";
+
+  show->typeKeys(*box, "Return");
+  ASSERT_TRUE(show->waitForWindowGone("Error"));
+  show->typeKeys(*demo, "Escape");
+  EXPECT_EQ(show->waitForExit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wayland, WindowedOnWayland, testing::ValuesIn(kDesktops), DesktopName);
 
 using FullScreenOnWayland = OnEachDesktop;

@@ -42,14 +42,24 @@ std::string Describe(int status) {
 }
 
 // A signal that comes during the program's shutdown, after its last wait for events, is only
-// noted in the pipe; the exit must still say that the signal ended the process.
+// noted in the pipe: the shutdown goes on to its end, and the exit must still say that the
+// signal ended the process. The child tells the parent that it got past the signal, since a
+// signal's default action would end it with the same status.
 TEST(TerminationSignals, OneNotedDuringTheShutdownStillEndsTheProcess) {
   for (int signalNumber : kTerminationSignals) {
-    const int status = StatusOfChild([signalNumber] {
+    int pastTheSignal[2];
+    ASSERT_EQ(pipe(pastTheSignal), 0);
+    const int status = StatusOfChild([signalNumber, &pastTheSignal] {
       CloseWindowsOnTerminationSignals();
       raise(signalNumber);
+      if (write(pastTheSignal[1], "", 1) != 1) _exit(121);
       ExitUnlessSignalled(0);
     });
+    close(pastTheSignal[1]);
+    char said;
+    const bool survived = read(pastTheSignal[0], &said, 1) == 1;
+    close(pastTheSignal[0]);
+    EXPECT_TRUE(survived) << strsignal(signalNumber) << " ended the process before its exit";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
         << strsignal(signalNumber) << ": " << Describe(status);
   }
