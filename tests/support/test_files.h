@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,10 +41,14 @@ class TempFolder {
   std::string path_;
 };
 
-// The whole file, empty when it cannot be read.
+// The whole file, empty when it cannot be read. A read that fails part way, as one of /proc
+// does for a process that ends meanwhile, gives what came before: the stream notes the failure,
+// where reading the buffer directly would throw it.
 inline std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  return whole.str();
 }
 
 inline std::vector<unsigned char> ReadWholeBytes(const std::string& path) {
