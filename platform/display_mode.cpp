@@ -101,7 +101,7 @@ bool SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size
   XRRScreenSize* sizes = XRRConfigSizes(config, &sizeCount);
   if (size >= sizeCount) return false;
   const XRRScreenSize& wanted = sizes[size];
-  const bool sideways = rotation & (RR_Rotate_90 | RR_Rotate_270);
+  const bool sideways = IsSideways(rotation);
   return ChangeAndFollow(display, sideways ? wanted.height : wanted.width,
                          sideways ? wanted.width : wanted.height, [&] {
                            Status status =

@@ -22,5 +22,7 @@ CrtcInfo CrtcInfoOf(Display* display, XRRScreenResources* resources, RRCrtc crtc
 
 // The mode `id` among the resources' modes; null when it is not there.
 const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id);
+// Whether a monitor with this rotation shows its mode's height across.
+inline bool IsSideways(Rotation rotation) { return rotation & (RR_Rotate_90 | RR_Rotate_270); }
 // Refreshes per second of a mode, from its dot clock and totals; 0 when it has no totals.
 double RateOfMode(const XRRModeInfo& mode);

@@ -9,11 +9,9 @@
 
 namespace {
 
-// A monitor turned sideways shows its mode's height across.
 std::pair<int, int> ShownSize(const XRRModeInfo& mode, Rotation rotation) {
-  const bool sideways = rotation & (RR_Rotate_90 | RR_Rotate_270);
   const int width = static_cast<int>(mode.width), height = static_cast<int>(mode.height);
-  return sideways ? std::make_pair(height, width) : std::make_pair(width, height);
+  return IsSideways(rotation) ? std::make_pair(height, width) : std::make_pair(width, height);
 }
 
 MonitorArea AreaOf(const XRRScreenResources& resources, const CrtcSetting& crtc) {

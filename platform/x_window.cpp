@@ -236,19 +236,15 @@ void FocusXWindow(HWND window) {
 }
 
 void ClientOriginOnScreen(HWND window, int* x, int* y) {
-  RootPositionOf(window, x, y);
-  ::Window xWindow = XWindowOf(window);
-  if (!xWindow) return;
   Display* display = PlatformDisplay();
-  int rootX = 0, rootY = 0;
+  ::Window xWindow = XWindowOf(window);
   ::Window child;
-  if (WithXErrorsTrapped([&] {
-        return XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &rootX,
-                                     &rootY, &child) != 0;
-      })) {
-    *x = rootX;
-    *y = rootY;
-  }
+  const bool translated =
+      xWindow && WithXErrorsTrapped([&] {
+        return XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, x, y,
+                                     &child) != 0;
+      });
+  if (!translated) RootPositionOf(window, x, y);
 }
 
 ::Window XWindowOf(HWND window) {
