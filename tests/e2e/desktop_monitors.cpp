@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "screen_layout.h"
+#include "monitor_layout.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ std::string LightTheRightMonitor(Display* display, const std::string& primary) {
   return "";
 }
 
-bool HasBothMonitors(const ScreenLayout& layout, const std::string& primary) {
+bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary) {
   const std::optional<LitOutput> left = layout.lit(kLeftOutput), right = layout.lit(kRightOutput);
   return layout.width == kRightArea.x + kRightArea.width && layout.height == kMonitorHeight &&
          layout.primary == primary && left && left->area == kLeftArea && right &&
@@ -85,7 +85,7 @@ std::string ArrangeMonitors(Display* display, const std::string& displayName, Mo
   const std::string primary = monitors == Monitors::kTwoPrimaryRight ? kRightOutput : kLeftOutput;
   if (std::string failure = LightTheRightMonitor(display, primary); !failure.empty())
     return failure;
-  const std::optional<ScreenLayout> layout = ReadScreenLayout(displayName);
+  const std::optional<MonitorLayout> layout = ReadMonitorLayout(displayName);
   if (layout && HasBothMonitors(*layout, primary)) return "";
   std::ostringstream failure;
   failure << "the private Xorg did not take two monitors side by side, " << primary

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "desktop_server.h"
-#include "screen_layout.h"
+#include "monitor_layout.h"
 #include "show_harness.h"
 
 namespace {
@@ -79,7 +79,7 @@ ScreenArea AreaOf(const WindowInfo& window) {
 }
 
 // Where the output shows on the screen; nullopt while it is off.
-std::optional<ScreenArea> AreaOf(const ScreenLayout& layout, const std::string& output) {
+std::optional<ScreenArea> AreaOf(const MonitorLayout& layout, const std::string& output) {
   const std::optional<LitOutput> lit = layout.lit(output);
   return lit ? std::optional<ScreenArea>(lit->area) : std::nullopt;
 }
@@ -134,7 +134,7 @@ class WindowedOnTwoMonitors : public DesktopShowTest {
 };
 
 TEST_F(WindowedOnTwoMonitors, FrameSitsAtThePrimaryMonitorsCornerAndEscapeEndsTheShow) {
-  const std::optional<ScreenLayout> layout = ReadScreenLayout(desktop.name());
+  const std::optional<MonitorLayout> layout = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(layout) << "the monitors' layout cannot be read";
   const std::optional<ScreenArea> primary = AreaOf(*layout, layout->primary);
   ASSERT_TRUE(primary) << "no primary monitor lit: " << *layout;
@@ -169,7 +169,7 @@ class FullScreen : public testing::WithParamInterface<FullScreenDesktop>, public
 // Without the music the set-up reports it in a box, which must be centred on the show's monitor
 // in its new mode; the show then covers that monitor without a frame, in the full-screen state.
 TEST_P(FullScreen, CoversThePrimaryMonitorAndCentresItsBoxes) {
-  const std::optional<ScreenLayout> layout = ReadScreenLayout(desktop.name());
+  const std::optional<MonitorLayout> layout = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(layout) << "the monitors' layout cannot be read";
   const std::optional<ScreenArea> primary = AreaOf(*layout, layout->primary);
   ASSERT_TRUE(primary) << "no primary monitor lit: " << *layout;
@@ -330,7 +330,7 @@ class FullScreenOnTwoMonitors : public testing::WithParamInterface<TwoMonitorSho
 // Only the primary monitor takes the show's mode, at its own corner, and the show covers that
 // monitor alone; the other keeps its mode and place. The ending gives back the whole layout.
 TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBack) {
-  const std::optional<ScreenLayout> before = ReadScreenLayout(desktop.name());
+  const std::optional<MonitorLayout> before = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(before) << "the monitors' layout cannot be read";
   ASSERT_EQ(before->outputs.size(), 2u) << *before;
   const std::optional<LitOutput> primary = before->lit(before->primary);
@@ -342,7 +342,7 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
 
   const ScreenArea showArea{primary->area.x, primary->area.y, kShowSize.width, kShowSize.height};
-  const std::optional<ScreenLayout> during = ReadScreenLayout(desktop.name());
+  const std::optional<MonitorLayout> during = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(during) << "the monitors' layout cannot be read during the show";
   EXPECT_EQ(AreaOf(*during, primary->name), showArea) << "the primary monitor; " << *during;
   EXPECT_EQ(during->lit(other.name), other) << "the other monitor; " << *during;
@@ -357,8 +357,8 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   const std::optional<int> status = show->waitForExit(Left(deadline));
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(status, ending.status);
-  EXPECT_EQ(ReadUntil<std::optional<ScreenLayout>>([&] { return ReadScreenLayout(desktop.name()); },
-                                                   before, Left(deadline)),
+  EXPECT_EQ(ReadUntil<std::optional<MonitorLayout>>(
+                [&] { return ReadMonitorLayout(desktop.name()); }, before, Left(deadline)),
             before);
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
 }

@@ -27,7 +27,7 @@ struct LitOutput {
 bool operator==(const LitOutput& a, const LitOutput& b);
 std::ostream& operator<<(std::ostream& out, const LitOutput& output);
 
-struct ScreenLayout {
+struct MonitorLayout {
   int width = 0, height = 0;       // the screen (root window), in pixels
   int widthMm = 0, heightMm = 0;   // and in millimetres
   std::string primary;             // the primary output's name; empty when there is none
@@ -37,10 +37,10 @@ struct ScreenLayout {
   std::optional<LitOutput> lit(const std::string& name) const;
 };
 
-bool operator==(const ScreenLayout& a, const ScreenLayout& b);
-std::ostream& operator<<(std::ostream& out, const ScreenLayout& layout);
+bool operator==(const MonitorLayout& a, const MonitorLayout& b);
+std::ostream& operator<<(std::ostream& out, const MonitorLayout& layout);
 
 // The layout of the server `displayName` now, read on a connection of its own: Xlib keeps the
 // screen size it learnt when a connection opened. nullopt when the server does not answer, has
 // no RandR 1.3, or refuses one of the readings.
-std::optional<ScreenLayout> ReadScreenLayout(const std::string& displayName);
+std::optional<MonitorLayout> ReadMonitorLayout(const std::string& displayName);

@@ -1,4 +1,4 @@
-#include "screen_layout.h"
+#include "monitor_layout.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -50,30 +50,30 @@ std::ostream& operator<<(std::ostream& out, const LitOutput& output) {
              << std::hex << output.mode << std::dec << ") rotation " << output.rotation;
 }
 
-std::optional<LitOutput> ScreenLayout::lit(const std::string& name) const {
+std::optional<LitOutput> MonitorLayout::lit(const std::string& name) const {
   for (const LitOutput& output : outputs)
     if (output.name == name) return output;
   return std::nullopt;
 }
 
-bool operator==(const ScreenLayout& a, const ScreenLayout& b) {
+bool operator==(const MonitorLayout& a, const MonitorLayout& b) {
   return std::tie(a.width, a.height, a.widthMm, a.heightMm, a.primary, a.outputs) ==
          std::tie(b.width, b.height, b.widthMm, b.heightMm, b.primary, b.outputs);
 }
 
-std::ostream& operator<<(std::ostream& out, const ScreenLayout& layout) {
+std::ostream& operator<<(std::ostream& out, const MonitorLayout& layout) {
   out << "screen " << layout.width << "x" << layout.height << " (" << layout.widthMm << "x"
       << layout.heightMm << " mm), primary " << (layout.primary.empty() ? "none" : layout.primary);
   for (const LitOutput& output : layout.outputs) out << "; " << output;
   return out << (layout.outputs.empty() ? "; no output lit" : "");
 }
 
-std::optional<ScreenLayout> ReadScreenLayout(const std::string& displayName) {
+std::optional<MonitorLayout> ReadMonitorLayout(const std::string& displayName) {
   const OwnConnection display(XOpenDisplay(displayName.c_str()), XCloseDisplay);
   if (!display || !HasRandr13(display.get())) return std::nullopt;
   Screen* screen = DefaultScreenOfDisplay(display.get());
   const Window root = RootWindowOfScreen(screen);
-  ScreenLayout layout;
+  MonitorLayout layout;
   layout.width = WidthOfScreen(screen);
   layout.height = HeightOfScreen(screen);
   layout.widthMm = WidthMMOfScreen(screen);
