@@ -113,9 +113,10 @@ bool SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size
 }
 
 // Sets the saved mode again; used by the program and by its guard, each on its own connection.
+// A monitor replugged during the show comes back with its modes under new ids.
 void SetSavedMode(Display* display) {
   if (saved.layout) {
-    SetLayout(display, *saved.layout);
+    SetLayout(display, WithModesFoundAgain(display, *saved.layout));
   } else if (ScreenConfig config = ScreenInfo(display)) {
     SetScreenSize(display, config.get(), saved.size, saved.rotation);
   }

@@ -1,5 +1,7 @@
 #include "platform/randr_resources.h"
 
+#include <tuple>
+
 bool HasCurrentScreenResources(Display* display) {
   int eventBase, errorBase, major = 0, minor = 0;
   return XRRQueryExtension(display, &eventBase, &errorBase) &&
@@ -23,6 +25,22 @@ const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id) {
   for (int i = 0; i < resources.nmode; ++i)
     if (resources.modes[i].id == id) return &resources.modes[i];
   return nullptr;
+}
+
+namespace {
+
+auto Tied(const ModeTimings& t) {
+  return std::tie(t.width, t.height, t.dotClock, t.hSyncStart, t.hSyncEnd, t.hTotal, t.hSkew,
+                  t.vSyncStart, t.vSyncEnd, t.vTotal, t.flags);
+}
+
+}  // namespace
+
+bool ModeTimings::operator==(const ModeTimings& other) const { return Tied(*this) == Tied(other); }
+
+ModeTimings TimingsOf(const XRRModeInfo& mode) {
+  return {mode.width, mode.height,     mode.dotClock, mode.hSyncStart, mode.hSyncEnd, mode.hTotal,
+          mode.hSkew, mode.vSyncStart, mode.vSyncEnd, mode.vTotal,     mode.modeFlags};
 }
 
 double RateOfMode(const XRRModeInfo& mode) {

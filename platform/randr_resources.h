@@ -22,6 +22,19 @@ CrtcInfo CrtcInfoOf(Display* display, XRRScreenResources* resources, RRCrtc crtc
 
 // The mode `id` among the resources' modes; null when it is not there.
 const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id);
+
+// What makes a mode what it is, whatever its id: a monitor that is unplugged and plugged in again
+// gets its modes made anew, with the same size and timings under new ids.
+struct ModeTimings {
+  unsigned width = 0, height = 0;
+  unsigned long dotClock = 0;
+  unsigned hSyncStart = 0, hSyncEnd = 0, hTotal = 0, hSkew = 0;
+  unsigned vSyncStart = 0, vSyncEnd = 0, vTotal = 0;
+  XRRModeFlags flags = 0;
+  bool operator==(const ModeTimings& other) const;
+};
+ModeTimings TimingsOf(const XRRModeInfo& mode);
+
 // Whether a monitor with this rotation shows its mode's height across.
 inline bool IsSideways(Rotation rotation) { return rotation & (RR_Rotate_90 | RR_Rotate_270); }
 // Refreshes per second of a mode, from its dot clock and totals; 0 when it has no totals.

@@ -25,9 +25,12 @@ std::vector<CrtcSetting> ReadCrtcSettings(Display* display, XRRScreenResources* 
   std::vector<CrtcSetting> settings;
   for (int i = 0; i < resources->ncrtc; ++i) {
     const RRCrtc id = resources->crtcs[i];
-    if (CrtcInfo info = CrtcInfoOf(display, resources, id))
-      settings.push_back({id, info->x, info->y, info->mode, info->rotation,
+    if (CrtcInfo info = CrtcInfoOf(display, resources, id)) {
+      const XRRModeInfo* mode = FindMode(*resources, info->mode);
+      settings.push_back({id, info->x, info->y, info->mode, mode ? TimingsOf(*mode) : ModeTimings{},
+                          info->rotation,
                           std::vector<RROutput>(info->outputs, info->outputs + info->noutput)});
+    }
   }
   return settings;
 }
@@ -61,22 +64,22 @@ int PrimaryIndex(Display* display, XRRScreenResources* resources, RROutput prima
 }
 
 // The monitor's own mode that shows `width` × `height`, the one nearest its current rate among
-// several.
-std::optional<RRMode> ModeOfSize(Display* display, XRRScreenResources* resources,
-                                 const CrtcSetting& monitor, int width, int height) {
-  if (monitor.outputs.empty()) return std::nullopt;
+// several; null when it has none.
+const XRRModeInfo* ModeOfSize(Display* display, XRRScreenResources* resources,
+                              const CrtcSetting& monitor, int width, int height) {
+  if (monitor.outputs.empty()) return nullptr;
   OutputInfo output = OutputInfoOf(display, resources, monitor.outputs.front());
-  if (!output) return std::nullopt;
+  if (!output) return nullptr;
   const XRRModeInfo* current = FindMode(*resources, monitor.mode);
   const double currentRate = current ? RateOfMode(*current) : 0.0;
-  std::optional<RRMode> nearest;
+  const XRRModeInfo* nearest = nullptr;
   double nearestGap = 0.0;
   for (int i = 0; i < output->nmode; ++i) {
     const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
     if (!mode || ShownSize(*mode, monitor.rotation) != std::make_pair(width, height)) continue;
     const double gap = std::fabs(RateOfMode(*mode) - currentRate);
     if (!nearest || gap < nearestGap) {
-      nearest = mode->id;
+      nearest = mode;
       nearestGap = gap;
     }
   }
@@ -129,6 +132,72 @@ bool ReadScreenSize(Display* display, ScreenLayout* layout) {
   return true;
 }
 
+// The mode that lights a monitor of a saved layout: its saved mode while that exists; else, the
+// monitor replugged, the mode made anew with the same size and timings; else its output's
+// preferred mode, else the one it has now (`now`). Null when there is none of these.
+const XRRModeInfo* ModeFoundAgain(Display* display, XRRScreenResources* resources,
+                                  const CrtcSetting& saved, const std::vector<CrtcSetting>& now) {
+  const XRRModeInfo* kept = FindMode(*resources, saved.mode);
+  if (kept && TimingsOf(*kept) == saved.timings) return kept;
+  if (saved.outputs.empty()) return nullptr;
+  OutputInfo output = OutputInfoOf(display, resources, saved.outputs.front());
+  if (!output) return nullptr;
+  for (int i = 0; i < output->nmode; ++i) {
+    const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
+    if (mode && TimingsOf(*mode) == saved.timings) return mode;
+  }
+  if (output->npreferred > 0) return FindMode(*resources, output->modes[0]);
+  const CrtcSetting* current = FindCrtc(now, saved.crtc);
+  return current ? FindMode(*resources, current->mode) : nullptr;
+}
+
+// The pointer's place and the lit monitor it lies on.
+struct PointerPlace {
+  RRCrtc monitor = 0;
+  int x = 0, y = 0;
+};
+
+std::optional<std::pair<int, int>> PointerPosition(Display* display) {
+  Window root, child;
+  int x, y, windowX, windowY;
+  unsigned int buttons;
+  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY,
+                     &buttons))
+    return std::nullopt;  // on another screen of the display
+  return std::make_pair(x, y);
+}
+
+bool Holds(const MonitorArea& area, int x, int y) {
+  return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+std::optional<PointerPlace> PointerPlaceOn(Display* display, const XRRScreenResources& resources,
+                                           const std::vector<CrtcSetting>& crtcs) {
+  const std::optional<std::pair<int, int>> position = PointerPosition(display);
+  if (!position) return std::nullopt;
+  const auto [x, y] = *position;
+  for (const CrtcSetting& crtc : crtcs)
+    if (crtc.mode != None && Holds(AreaOf(resources, crtc), x, y))
+      return PointerPlace{crtc.crtc, x, y};
+  return std::nullopt;
+}
+
+// The server moves the pointer to another monitor when the one under it goes dark or shrinks
+// away from it, as it does for a moment during every change. A mode change leaves the pointer on
+// its own monitor: where it was while that place is still on it, else at the nearest point of it.
+void KeepPointerOnItsMonitor(Display* display, XRRScreenResources* resources,
+                             const PointerPlace& before) {
+  const std::vector<CrtcSetting> after = ReadCrtcSettings(display, resources);
+  const CrtcSetting* monitor = FindCrtc(after, before.monitor);
+  if (!monitor || monitor->mode == None) return;
+  const MonitorArea area = AreaOf(*resources, *monitor);
+  if (area.width <= 0 || area.height <= 0) return;
+  const int x = std::clamp(before.x, area.x, area.x + area.width - 1);
+  const int y = std::clamp(before.y, area.y, area.y + area.height - 1);
+  if (PointerPosition(display) != std::make_pair(x, y))
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+}
+
 bool SetCrtc(Display* display, XRRScreenResources* resources, const CrtcSetting& crtc) {
   std::vector<RROutput> outputs = crtc.outputs;
   return XRRSetCrtcConfig(display, resources, crtc.crtc, CurrentTime, crtc.x, crtc.y, crtc.mode,
@@ -143,6 +212,7 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
   if (!resources) return false;
   bool granted = true;
   std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
+  const std::optional<PointerPlace> pointer = PointerPlaceOn(display, *resources, now);
   // The screen can take its new size only once every lit monitor fits in it: a monitor that
   // changes goes dark first, and so does one that the new size would cut.
   for (CrtcSetting& crtc : now) {
@@ -151,7 +221,7 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
     const MonitorArea area = AreaOf(*resources, crtc);
     const bool fits = area.x + area.width <= layout.width && area.y + area.height <= layout.height;
     if (wanted && *wanted == crtc && fits) continue;
-    const CrtcSetting dark{crtc.crtc, 0, 0, None, RR_Rotate_0, {}};
+    const CrtcSetting dark{crtc.crtc, 0, 0, None, {}, RR_Rotate_0, {}};
     if (SetCrtc(display, resources.get(), dark))
       crtc = dark;
     else
@@ -166,6 +236,7 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
   }
   if (XRRGetOutputPrimary(display, root) != layout.primary)
     XRRSetOutputPrimary(display, root, layout.primary);
+  if (pointer) KeepPointerOnItsMonitor(display, resources.get(), *pointer);
   return granted;
 }
 
@@ -173,7 +244,7 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
 
 bool CrtcSetting::operator==(const CrtcSetting& other) const {
   return crtc == other.crtc && x == other.x && y == other.y && mode == other.mode &&
-         rotation == other.rotation && outputs == other.outputs;
+         timings == other.timings && rotation == other.rotation && outputs == other.outputs;
 }
 
 bool ScreenLayout::operator==(const ScreenLayout& other) const {
@@ -205,16 +276,37 @@ std::optional<ScreenLayout> WithPrimaryMode(Display* display, const ScreenLayout
     if (!resources) return false;
     const int primary = PrimaryIndex(display, resources.get(), layout.primary, layout.crtcs);
     if (primary < 0) return false;
-    const std::optional<RRMode> mode =
+    const XRRModeInfo* mode =
         ModeOfSize(display, resources.get(), layout.crtcs[primary], width, height);
     if (!mode) return false;
     ScreenLayout wanted = layout;
-    wanted.crtcs[primary].mode = *mode;
+    wanted.crtcs[primary].mode = mode->id;
+    wanted.crtcs[primary].timings = TimingsOf(*mode);
     if (!FitScreen(display, *resources, &wanted)) return false;
     changed = std::move(wanted);
     return true;
   });
   return changed;
+}
+
+ScreenLayout WithModesFoundAgain(Display* display, const ScreenLayout& saved) {
+  ScreenLayout found = saved;
+  WithXErrorsTrappedOn(display, [&] {
+    ScreenResources resources = CurrentScreenResources(display);
+    if (!resources) return false;
+    const std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
+    bool resized = false;
+    for (CrtcSetting& crtc : found.crtcs) {
+      if (crtc.mode == None) continue;
+      const XRRModeInfo* mode = ModeFoundAgain(display, resources.get(), crtc, now);
+      if (!mode) continue;
+      resized = resized || mode->width != crtc.timings.width || mode->height != crtc.timings.height;
+      crtc.mode = mode->id;
+      crtc.timings = TimingsOf(*mode);
+    }
+    return !resized || FitScreen(display, *resources, &found);
+  });
+  return found;
 }
 
 bool ApplyScreenLayout(Display* display, const ScreenLayout& layout) {

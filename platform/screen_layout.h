@@ -10,10 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/randr_resources.h"
+
 struct CrtcSetting {
   RRCrtc crtc = 0;
   int x = 0, y = 0;
-  RRMode mode = 0;  // 0 (None): switched off
+  RRMode mode = 0;      // 0 (None): switched off
+  ModeTimings timings;  // of `mode`, which find it again should its id be gone
   Rotation rotation = RR_Rotate_0;
   std::vector<RROutput> outputs;
   bool operator==(const CrtcSetting& other) const;
@@ -41,9 +44,16 @@ std::optional<ScreenLayout> ReadScreenLayout(Display* display);
 std::optional<ScreenLayout> WithPrimaryMode(Display* display, const ScreenLayout& layout, int width,
                                             int height);
 
+// `saved` with every lit monitor's mode as the server offers it now. A monitor unplugged and
+// plugged in again since has its modes made anew under new ids: its saved mode is found by its
+// size and timings, failing that it takes its output's preferred mode, else keeps the one it has
+// now, and the screen is sized for the monitors as they will be lit.
+ScreenLayout WithModesFoundAgain(Display* display, const ScreenLayout& saved);
+
 // Sets the whole arrangement with the server grabbed, so that no other client sees it half
 // changed; true when every request was granted. Monitors that `layout` keeps as they are stay
-// lit throughout.
+// lit throughout. A pointer that lay on a monitor still lit afterwards stays on it: where it was,
+// or at the nearest point of it.
 bool ApplyScreenLayout(Display* display, const ScreenLayout& layout);
 
 // Where the primary monitor lies on the screen: the output marked primary, else the monitor
