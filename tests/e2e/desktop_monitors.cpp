@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -19,7 +21,26 @@ constexpr char kLeftOutput[] = "DUMMY0", kRightOutput[] = "DUMMY1";
 constexpr const char* kModes[] = {"1024x768", "800x600"};
 
 constexpr ScreenArea kLeftArea{0, 0, kMonitorWidth, kMonitorHeight};
-constexpr ScreenArea kRightArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
+
+// The right-hand monitor's own mode: VESA's 1152 × 864 at 75 Hz, within the configured monitor's
+// sync ranges.
+constexpr char kOwnModeName[] = "1152x864";
+XRRModeInfo OwnMode() {
+  XRRModeInfo mode{};
+  mode.width = 1152;
+  mode.height = 864;
+  mode.dotClock = 108000000;
+  mode.hSyncStart = 1216;
+  mode.hSyncEnd = 1344;
+  mode.hTotal = 1600;
+  mode.vSyncStart = 865;
+  mode.vSyncEnd = 868;
+  mode.vTotal = 900;
+  mode.modeFlags = RR_HSyncPositive | RR_VSyncPositive;
+  mode.name = const_cast<char*>(kOwnModeName);
+  mode.nameLength = std::strlen(kOwnModeName);
+  return mode;
+}
 
 RROutput OutputNamed(Display* display, XRRScreenResources* resources, const std::string& name) {
   for (int i = 0; i < resources->noutput; ++i) {
@@ -36,57 +57,91 @@ RRCrtc CrtcFor(Display* display, XRRScreenResources* resources, RROutput output)
   return info && info->ncrtc > 0 ? info->crtcs[0] : 0;
 }
 
-RRMode ModeNamed(const XRRScreenResources& resources, const std::string& name) {
+const XRRModeInfo* ModeNamed(const XRRScreenResources& resources, const std::string& name) {
   for (int i = 0; i < resources.nmode; ++i)
     if (std::string(resources.modes[i].name, resources.modes[i].nameLength) == name)
-      return resources.modes[i].id;
-  return 0;
+      return &resources.modes[i];
+  return nullptr;
 }
 
-// Lights the right-hand monitor in the left one's mode, on a screen widened at the pixel density
+Resources CurrentResources(Display* display) {
+  return Resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)),
+                   XRRFreeScreenResources);
+}
+
+// Where the right-hand monitor shows in `mode`, beside the left one.
+ScreenArea RightArea(const XRRModeInfo& mode) {
+  return {kMonitorWidth, 0, static_cast<int>(mode.width), static_cast<int>(mode.height)};
+}
+
+// Lights the right-hand monitor in the mode `modeName`, on a screen grown at the pixel density
 // it started with, and makes `primary` the primary output. The screen may grow beyond the
 // configuration's Virtual size, which only limits the modes the driver keeps at start. The
 // server's refusals show in the layout read afterwards.
-std::string LightTheRightMonitor(Display* display, const std::string& primary) {
-  const Window root = DefaultRootWindow(display);
-  const Resources resources(XRRGetScreenResourcesCurrent(display, root), XRRFreeScreenResources);
+std::string LightTheRightMonitor(Display* display, const std::string& modeName,
+                                 const std::string& primary) {
+  const Resources resources = CurrentResources(display);
   if (!resources) return "the private Xorg gives no RandR screen resources";
   RROutput right = OutputNamed(display, resources.get(), kRightOutput);
   const RRCrtc crtc = right ? CrtcFor(display, resources.get(), right) : 0;
   if (!crtc) return std::string("the dummy driver has no output ") + kRightOutput + " with a CRTC";
   for (const char* name : kModes) {
-    const RRMode mode = ModeNamed(*resources, name);
+    const XRRModeInfo* mode = ModeNamed(*resources, name);
     if (!mode) return std::string("the private Xorg has no mode ") + name;
-    XRRAddOutputMode(display, right, mode);
+    XRRAddOutputMode(display, right, mode->id);
   }
+  const XRRModeInfo* lit = ModeNamed(*resources, modeName);
+  if (!lit) return "the private Xorg has no mode " + modeName;
+  const ScreenArea area = RightArea(*lit);
   const int screen = DefaultScreen(display);
-  const int width = kRightArea.x + kRightArea.width;
-  XRRSetScreenSize(display, root, width, kMonitorHeight,
+  const int width = area.x + area.width, height = std::max(kMonitorHeight, area.height);
+  XRRSetScreenSize(display, DefaultRootWindow(display), width, height,
                    DisplayWidthMM(display, screen) * width / DisplayWidth(display, screen),
-                   DisplayHeightMM(display, screen));
-  XRRSetCrtcConfig(display, resources.get(), crtc, CurrentTime, kRightArea.x, kRightArea.y,
-                   ModeNamed(*resources, kModes[0]), RR_Rotate_0, &right, 1);
-  XRRSetOutputPrimary(display, root, OutputNamed(display, resources.get(), primary));
+                   DisplayHeightMM(display, screen) * height / DisplayHeight(display, screen));
+  XRRSetCrtcConfig(display, resources.get(), crtc, CurrentTime, area.x, area.y, lit->id,
+                   RR_Rotate_0, &right, 1);
+  XRRSetOutputPrimary(display, DefaultRootWindow(display),
+                      OutputNamed(display, resources.get(), primary));
   XSync(display, False);
   return "";
 }
 
-bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary) {
+// Gives the right-hand monitor the own mode that only it offers.
+std::string OfferTheOwnMode(Display* display) {
+  XRRModeInfo own = OwnMode();
+  const RRMode mode = XRRCreateMode(display, DefaultRootWindow(display), &own);
+  const Resources resources = CurrentResources(display);
+  const RROutput right = resources ? OutputNamed(display, resources.get(), kRightOutput) : 0;
+  if (!mode || !right) return std::string("the private Xorg did not make the mode ") + kOwnModeName;
+  XRRAddOutputMode(display, right, mode);
+  return "";
+}
+
+bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary,
+                     const ScreenArea& rightArea) {
   const std::optional<LitOutput> left = layout.lit(kLeftOutput), right = layout.lit(kRightOutput);
-  return layout.width == kRightArea.x + kRightArea.width && layout.height == kMonitorHeight &&
-         layout.primary == primary && left && left->area == kLeftArea && right &&
-         right->area == kRightArea;
+  return layout.width == rightArea.x + rightArea.width &&
+         layout.height == std::max(kMonitorHeight, rightArea.height) && layout.primary == primary &&
+         left && left->area == kLeftArea && right && right->area == rightArea;
 }
 
 }  // namespace
 
 std::string ArrangeMonitors(Display* display, const std::string& displayName, Monitors monitors) {
   if (monitors == Monitors::kOne) return "";
-  const std::string primary = monitors == Monitors::kTwoPrimaryRight ? kRightOutput : kLeftOutput;
-  if (std::string failure = LightTheRightMonitor(display, primary); !failure.empty())
+  const bool ownMode = monitors == Monitors::kTwoPrimaryRightInAModeOfItsOwn;
+  const std::string primary = monitors == Monitors::kTwoPrimaryLeft ? kLeftOutput : kRightOutput;
+  if (ownMode) {
+    if (std::string failure = OfferTheOwnMode(display); !failure.empty()) return failure;
+  }
+  const std::string rightMode = ownMode ? kOwnModeName : kModes[0];
+  if (std::string failure = LightTheRightMonitor(display, rightMode, primary); !failure.empty())
     return failure;
+  const XRRModeInfo own = OwnMode();
+  const ScreenArea rightArea =
+      ownMode ? RightArea(own) : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
   const std::optional<MonitorLayout> layout = ReadMonitorLayout(displayName);
-  if (layout && HasBothMonitors(*layout, primary)) return "";
+  if (layout && HasBothMonitors(*layout, primary, rightArea)) return "";
   std::ostringstream failure;
   failure << "the private Xorg did not take two monitors side by side, " << primary
           << " primary; its layout is ";
@@ -95,4 +150,26 @@ std::string ArrangeMonitors(Display* display, const std::string& displayName, Mo
   else
     failure << "unreadable";
   return failure.str();
+}
+
+std::string MakeModeAnew(Display* display, const std::string& outputName,
+                         const std::string& modeName) {
+  const Resources before = CurrentResources(display);
+  const RROutput output = before ? OutputNamed(display, before.get(), outputName) : 0;
+  const XRRModeInfo* old = before ? ModeNamed(*before, modeName) : nullptr;
+  if (!output || !old) return "no output " + outputName + " with a mode " + modeName;
+  XRRModeInfo timings = *old;
+  std::string name = modeName;
+  timings.name = name.data();
+  XRRDeleteOutputMode(display, output, old->id);
+  XRRDestroyMode(display, old->id);
+  const RRMode made = XRRCreateMode(display, DefaultRootWindow(display), &timings);
+  if (!made) return "the private Xorg did not make the mode " + modeName + " anew";
+  XRRAddOutputMode(display, output, made);
+  XSync(display, False);
+  const Resources after = CurrentResources(display);
+  const XRRModeInfo* now = after ? ModeNamed(*after, modeName) : nullptr;
+  if (!now || now->id == old->id)
+    return "the mode " + modeName + " did not come back under a new id";
+  return "";
 }

@@ -48,10 +48,24 @@ EndSection
 
 constexpr auto kStartTimeout = 30s;
 
+// twm lets the user place each new window by hand unless it takes the program's position (or
+// places the window itself), and titles every window, frameless ones too, since it knows no hints
+// for them. Its default fonts need font sets that the server lacks; the server's own "fixed" does.
+constexpr char kTwmSettings[] = R"(UsePPosition "on"
+RandomPlacement
+NoTitle
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+)";
+
 }  // namespace
 
-DesktopServer::DesktopServer(Monitors monitors) : folder_("morvants-desktop-") {
-  if (StartXorg() && !(StartMonitors(monitors) && StartWindowManager())) {
+DesktopServer::DesktopServer(Monitors monitors, WindowManager windowManager)
+    : folder_("morvants-desktop-") {
+  if (StartXorg() && !(StartMonitors(monitors) && StartWindowManager(windowManager))) {
     Disconnect();
     StopServerProcess(xorg_);
     xorg_ = 0;
@@ -112,20 +126,27 @@ bool DesktopServer::StartMonitors(Monitors monitors) {
   return failure_.empty();
 }
 
-bool DesktopServer::StartWindowManager() {
+bool DesktopServer::StartWindowManager(WindowManager windowManager) {
+  const bool twm = windowManager == WindowManager::kTwm;
+  const std::string name = twm ? "twm" : "openbox", log = folder_.File("window-manager.log");
+  if (twm) WriteWhole(folder_.File("twmrc"), kTwmSettings);
   windowManager_ = fork();
   if (windowManager_ == 0) {
-    // openbox's own defaults, not the settings of whoever runs the tests.
-    setenv("DISPLAY", name().c_str(), 1);
+    // The window manager's own defaults, not the settings of whoever runs the tests.
+    setenv("DISPLAY", this->name().c_str(), 1);
     setenv("HOME", folder_.Path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
-    OutputTo(folder_.File("openbox.log"));
-    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    OutputTo(log);
+    if (twm)
+      execlp("twm", "twm", "-f", folder_.File("twmrc").c_str(), static_cast<char*>(nullptr));
+    else
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
     _exit(kCannotRun);
   }
   int status = 0;
   bool ended = false;
-  ManagementProbe probe(display());
+  // twm knows nothing of EWMH, so it never announces itself.
+  ManagementProbe probe(display(), /*announcesItself=*/!twm);
   if (WaitUntil(
           [&] {
             ended = Ended(windowManager_, &status);
@@ -135,13 +156,11 @@ bool DesktopServer::StartWindowManager() {
       !ended)
     return true;
   if (ended) {
-    failure_ = CouldNotRun(status)
-                   ? "openbox could not be run: is openbox installed?"
-                   : "openbox ended at once; its log ends:" + EndOfLog(folder_.File("openbox.log"));
+    failure_ = CouldNotRun(status) ? name + " could not be run: is " + name + " installed?"
+                                   : name + " ended at once; its log ends:" + EndOfLog(log);
   } else {
     StopServerProcess(windowManager_);
-    failure_ =
-        "openbox did not manage windows; its log ends:" + EndOfLog(folder_.File("openbox.log"));
+    failure_ = name + " did not manage windows; its log ends:" + EndOfLog(log);
   }
   windowManager_ = 0;
   return false;

@@ -1,7 +1,6 @@
 // A desktop like the ones users play the show on, which bare Xvfb is not: a private Xorg with
 // the dummy video driver, whose monitors (one, or two side by side) offer the display modes
-// 1024 × 768 and 800 × 600 at depth 24, with the openbox window manager framing and placing its
-// windows.
+// 1024 × 768 and 800 × 600 at depth 24, with a window manager framing and placing its windows.
 #pragma once
 
 #include <sys/types.h>
@@ -12,9 +11,14 @@
 #include "show_harness.h"
 #include "tests/support/test_files.h"
 
+// openbox gives the keyboard to the window clicked or made; twm, as X itself does, to whichever
+// window is under the pointer.
+enum class WindowManager { kOpenbox, kTwm };
+
 class DesktopServer : public XServer {
  public:
-  explicit DesktopServer(Monitors monitors = Monitors::kOne);
+  explicit DesktopServer(Monitors monitors = Monitors::kOne,
+                         WindowManager windowManager = WindowManager::kOpenbox);
   ~DesktopServer() override;
 
   // Why the desktop could not be started; empty once it runs.
@@ -24,7 +28,7 @@ class DesktopServer : public XServer {
   bool StartXorg();
   // Sets the monitors up before the window manager starts, so that it places windows on them.
   bool StartMonitors(Monitors monitors);
-  bool StartWindowManager();
+  bool StartWindowManager(WindowManager windowManager);
 
   TempFolder folder_;
   pid_t xorg_ = 0, windowManager_ = 0;

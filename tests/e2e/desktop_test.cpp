@@ -84,6 +84,12 @@ std::optional<ScreenArea> AreaOf(const MonitorLayout& layout, const std::string&
   return lit ? std::optional<ScreenArea>(lit->area) : std::nullopt;
 }
 
+// The point of `area` nearest to `point`.
+ScreenPoint NearestPointOf(const ScreenArea& area, const ScreenPoint& point) {
+  return {std::clamp(point.x, area.x, area.x + area.width - 1),
+          std::clamp(point.y, area.y, area.y + area.height - 1)};
+}
+
 bool Contains(const ScreenArea& outer, const ScreenArea& inner) {
   return inner.x >= outer.x && inner.y >= outer.y &&
          inner.x + inner.width <= outer.x + outer.width &&
@@ -204,9 +210,16 @@ INSTANTIATE_TEST_SUITE_P(Desktop, FullScreen,
                                                            Size{1024 + kShowSize.width, 768}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Who ends the show: the user with Esc, kill(1) sending a signal to the program, a shell's
-// `kill -9 %1` to its job's process group, or `pkill -9`/`killall -9` by the program's name.
-enum class Sender { kEscapeKey, kSignalToTheProgram, kKillTheGroup, kKillByName };
+// Who ends the show: the user with Esc (typed into the show's window, or to whichever window has
+// the keyboard), kill(1) sending a signal to the program, a shell's `kill -9 %1` to its job's
+// process group, or `pkill -9`/`killall -9` by the program's name.
+enum class Sender {
+  kEscapeKey,
+  kEscapeKeyToTheFocus,
+  kSignalToTheProgram,
+  kKillTheGroup,
+  kKillByName
+};
 
 // How a full-screen show can end: the user's Esc, the signals a terminal, a desktop or a kill
 // sends, and the ends that the program cannot catch.
@@ -247,6 +260,9 @@ void Send(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
   switch (ending.sender) {
     case Sender::kEscapeKey:
       show.typeKeys(demo, "Escape");
+      break;
+    case Sender::kEscapeKeyToTheFocus:
+      show.typeKeysToTheFocus("Escape");
       break;
     case Sender::kSignalToTheProgram:
       show.sendSignal(ending.signalNumber);
@@ -311,12 +327,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"KillByName", Sender::kKillByName, 0, kKilled, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A full-screen show on two monitors, and how it ends: by the program's own shutdown, or by the
-// guard's after a kill.
+const Ending kEscapeToTheFocus{"EscapeToTheFocus", Sender::kEscapeKeyToTheFocus, 0, 0, true};
+
+// A full-screen show on two monitors, how the user has the desktop, and how the show ends: by the
+// program's own shutdown, or by the guard's after a kill.
 struct TwoMonitorShow {
   const char* name;
   Monitors monitors;
   Ending ending;
+  // Where the user leaves the pointer as the show starts, from the primary monitor's corner.
+  ScreenPoint pointer;
+  // Whether the primary monitor's own mode is taken away and made anew during the show, as
+  // unplugging the monitor and plugging it in again does.
+  bool replugged = false;
+  WindowManager windowManager = WindowManager::kOpenbox;
+  KeysTo keys = KeysTo::kTheWindow;  // for the launcher's Return
 };
 
 void PrintTo(const TwoMonitorShow& row, std::ostream* out) { *out << row.name; }
@@ -324,11 +349,12 @@ void PrintTo(const TwoMonitorShow& row, std::ostream* out) { *out << row.name; }
 class FullScreenOnTwoMonitors : public testing::WithParamInterface<TwoMonitorShow>,
                                 public DesktopShowTest {
  protected:
-  FullScreenOnTwoMonitors() : DesktopShowTest(GetParam().monitors) {}
+  FullScreenOnTwoMonitors() : DesktopShowTest(GetParam().monitors, GetParam().windowManager) {}
 };
 
 // Only the primary monitor takes the show's mode, at its own corner, and the show covers that
-// monitor alone; the other keeps its mode and place. The ending gives back the whole layout.
+// monitor alone; the other keeps its mode and place. The pointer stays on the primary monitor,
+// at the nearest point of it that the show's mode keeps. The ending gives back the whole layout.
 TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBack) {
   const std::optional<MonitorLayout> before = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(before) << "the monitors' layout cannot be read";
@@ -336,12 +362,17 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   const std::optional<LitOutput> primary = before->lit(before->primary);
   ASSERT_TRUE(primary) << "no primary monitor lit: " << *before;
   const LitOutput& other = before->outputs[before->outputs[0].name == primary->name ? 1 : 0];
+  const TwoMonitorShow& row = GetParam();
+  const ScreenPoint pointer{primary->area.x + row.pointer.x, primary->area.y + row.pointer.y};
   Start();
-  auto demo = StartFullScreen(*show);
+  auto demo = StartFullScreen(*show, pointer, row.keys);
   ASSERT_TRUE(demo) << "no demo window";
   ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
 
   const ScreenArea showArea{primary->area.x, primary->area.y, kShowSize.width, kShowSize.height};
+  const ScreenPoint pointerOnTheShow = NearestPointOf(showArea, pointer);
+  EXPECT_EQ(PointerPosition(desktop.display()), pointerOnTheShow)
+      << "the pointer left " << pointer << " for another place than the nearest on the primary";
   const std::optional<MonitorLayout> during = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(during) << "the monitors' layout cannot be read during the show";
   EXPECT_EQ(AreaOf(*during, primary->name), showArea) << "the primary monitor; " << *during;
@@ -350,8 +381,11 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   ASSERT_TRUE(demo) << "the demo window went";
   EXPECT_EQ(AreaOf(*demo), showArea) << "the demo window";
   EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
+  if (row.replugged) {
+    ASSERT_EQ(MakeModeAnew(desktop.display(), primary->name, primary->modeName), "");
+  }
 
-  const Ending& ending = GetParam().ending;
+  const Ending& ending = row.ending;
   ASSERT_TRUE(EndTheShow(ending, *show, *demo, desktop.name())) << "the guard did not end";
   const auto deadline = std::chrono::steady_clock::now() + 2s;
   const std::optional<int> status = show->waitForExit(Left(deadline));
@@ -360,13 +394,31 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   EXPECT_EQ(ReadUntil<std::optional<MonitorLayout>>(
                 [&] { return ReadMonitorLayout(desktop.name()); }, before, Left(deadline)),
             before);
+  // The place the pointer had during the show is on the primary monitor in every mode.
+  EXPECT_EQ(
+      ReadUntil<std::optional<ScreenPoint>>([&] { return PointerPosition(desktop.display()); },
+                                            pointerOnTheShow, Left(deadline)),
+      pointerOnTheShow)
+      << "the pointer after the ending";
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
 }
 
+// Pointers inside and outside the show's 800 × 600; the launcher's middle, where the pointer
+// stays for the launcher to keep the keyboard under twm, is inside.
+constexpr ScreenPoint kInsideTheShow{400, 300}, kBelowTheShow{352, 700}, kBeyondTheShow{1000, 800},
+    kOnTheLauncher{512, 384};
+
 INSTANTIATE_TEST_SUITE_P(
     Desktop, FullScreenOnTwoMonitors,
-    testing::Values(TwoMonitorShow{"PrimaryLeftEscape", Monitors::kTwoPrimaryLeft, kEscape},
-                    TwoMonitorShow{"PrimaryRightKill", Monitors::kTwoPrimaryRight, kKill}),
+    testing::Values(
+        TwoMonitorShow{"PrimaryLeftEscape", Monitors::kTwoPrimaryLeft, kEscape, kBelowTheShow},
+        TwoMonitorShow{"PrimaryRightKill", Monitors::kTwoPrimaryRight, kKill, kInsideTheShow},
+        TwoMonitorShow{"TwmEscapeToTheFocus", Monitors::kTwoPrimaryRight, kEscapeToTheFocus,
+                       kOnTheLauncher, false, WindowManager::kTwm, KeysTo::kTheFocus},
+        TwoMonitorShow{"ReplugEscape", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kEscape,
+                       kBeyondTheShow, true},
+        TwoMonitorShow{"ReplugKill", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kKill,
+                       kInsideTheShow, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <memory>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -22,11 +23,19 @@ bool HasRandr13(Display* display) {
          std::make_pair(major, minor) >= std::make_pair(1, 3);
 }
 
-std::string ModeName(const XRRScreenResources& resources, RRMode mode) {
+const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode mode) {
   for (int i = 0; i < resources.nmode; ++i)
-    if (resources.modes[i].id == mode)
-      return std::string(resources.modes[i].name, resources.modes[i].nameLength);
-  return "";
+    if (resources.modes[i].id == mode) return &resources.modes[i];
+  return nullptr;
+}
+
+std::string TimingsOf(const XRRModeInfo& mode) {
+  std::ostringstream timings;
+  timings << mode.dotClock << " Hz " << mode.width << " " << mode.hSyncStart << " " << mode.hSyncEnd
+          << " " << mode.hTotal << " skew " << mode.hSkew << " " << mode.height << " "
+          << mode.vSyncStart << " " << mode.vSyncEnd << " " << mode.vTotal << " flags 0x"
+          << std::hex << mode.modeFlags;
+  return timings.str();
 }
 
 }  // namespace
@@ -41,13 +50,13 @@ std::ostream& operator<<(std::ostream& out, const ScreenArea& area) {
 }
 
 bool operator==(const LitOutput& a, const LitOutput& b) {
-  return std::tie(a.name, a.area, a.rotation, a.mode, a.modeName) ==
-         std::tie(b.name, b.area, b.rotation, b.mode, b.modeName);
+  return std::tie(a.name, a.area, a.rotation, a.modeName, a.modeTimings) ==
+         std::tie(b.name, b.area, b.rotation, b.modeName, b.modeTimings);
 }
 
 std::ostream& operator<<(std::ostream& out, const LitOutput& output) {
-  return out << output.name << " " << output.area << " mode " << output.modeName << " (0x"
-             << std::hex << output.mode << std::dec << ") rotation " << output.rotation;
+  return out << output.name << " " << output.area << " mode " << output.modeName << " ("
+             << output.modeTimings << ") rotation " << output.rotation;
 }
 
 std::optional<LitOutput> MonitorLayout::lit(const std::string& name) const {
@@ -92,12 +101,13 @@ std::optional<MonitorLayout> ReadMonitorLayout(const std::string& displayName) {
     const CrtcInfo crtc(XRRGetCrtcInfo(display.get(), resources.get(), output->crtc),
                         XRRFreeCrtcInfo);
     if (!crtc) return std::nullopt;
+    const XRRModeInfo* mode = FindMode(*resources, crtc->mode);
     layout.outputs.push_back(
         {name,
          {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)},
          crtc->rotation,
-         crtc->mode,
-         ModeName(*resources, crtc->mode)});
+         mode ? std::string(mode->name, mode->nameLength) : "",
+         mode ? TimingsOf(*mode) : ""});
   }
   return layout;
 }

@@ -17,11 +17,13 @@ std::ostream& operator<<(std::ostream& out, const ScreenArea& area);
 
 // An output that a CRTC drives, and how that CRTC shows it.
 struct LitOutput {
-  std::string name;        // "DUMMY0"
-  ScreenArea area;         // the CRTC's place and size on the screen
-  unsigned rotation = 0;   // RandR's rotation and reflection bits
-  unsigned long mode = 0;  // the CRTC's mode
+  std::string name;       // "DUMMY0"
+  ScreenArea area;        // the CRTC's place and size on the screen
+  unsigned rotation = 0;  // RandR's rotation and reflection bits
+  // The CRTC's mode by its name and timings (dot clock, totals and flags, as a modeline has
+  // them), not by its id: a monitor replugged gets the same modes under new ids.
   std::string modeName;
+  std::string modeTimings;
 };
 
 bool operator==(const LitOutput& a, const LitOutput& b);

@@ -85,17 +85,23 @@ std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
   return show.waitForWindow(kDemoTitle);
 }
 
-void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher) {
+void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher,
+                      const std::optional<ScreenPoint>& pointer, KeysTo keys) {
   // The full-screen radio button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
   constexpr int kFullScreenX = (24 + 6) * 3 / 2, kFullScreenY = (77 + 5) * 13 / 8;
   show.clickAt(launcher, kFullScreenX, kFullScreenY);
-  show.typeKeys(launcher, "Return");
+  if (pointer) show.movePointerTo(*pointer);
+  if (keys == KeysTo::kTheFocus)
+    show.typeKeysToTheFocus("Return");
+  else
+    show.typeKeys(launcher, "Return");
 }
 
-std::optional<WindowInfo> StartFullScreen(ShowProcess& show) {
+std::optional<WindowInfo> StartFullScreen(ShowProcess& show,
+                                          const std::optional<ScreenPoint>& pointer, KeysTo keys) {
   auto launcher = show.waitForWindow(kLauncherTitle);
   if (!launcher) return std::nullopt;
-  ChooseFullScreen(show, *launcher);
+  ChooseFullScreen(show, *launcher, pointer, keys);
   return show.waitForWindow(kDemoTitle);
 }
 
@@ -421,10 +427,30 @@ void ShowProcess::typeKeys(const WindowInfo& window, const std::string& keys) {
     return;
   }
   runXdotool({"windowfocus", "--sync", std::to_string(window.id)});
+  typeKeysToTheFocus(keys);
+}
+
+void ShowProcess::typeKeysToTheFocus(const std::string& keys) {
   std::vector<std::string> arguments = {"key", "--delay", "60"};
   std::istringstream names(keys);
   for (std::string name; names >> name;) arguments.push_back(name);
   runXdotool(arguments);
+}
+
+// xdotool's own --sync waits 15 s for a move that is not needed, where the pointer is already.
+void ShowProcess::movePointerTo(const ScreenPoint& point) {
+  runXdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
+  WaitUntil([&] { return PointerPosition(server_.display()) == point; }, 2s);
+}
+
+std::optional<ScreenPoint> PointerPosition(Display* display) {
+  Window root, child;
+  int x, y, windowX, windowY;
+  unsigned int buttons;
+  if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY,
+                     &buttons))
+    return std::nullopt;
+  return ScreenPoint{x, y};
 }
 
 void ShowProcess::clickAt(const WindowInfo& window, int x, int y) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,15 @@ void StopServerProcess(pid_t pid);
 // The line written into `fd` (a server's display number, say), or empty when none comes within
 // `timeout` or the writer ends first.
 std::string ReadLineWithin(int fd, std::chrono::milliseconds timeout);
+
+// A point on the screen, in pixels from its corner.
+struct ScreenPoint {
+  int x = 0, y = 0;
+  bool operator==(const ScreenPoint& other) const { return x == other.x && y == other.y; }
+  friend std::ostream& operator<<(std::ostream& out, const ScreenPoint& point) {
+    return out << point.x << "," << point.y;
+  }
+};
 
 struct WindowInfo {
   unsigned long id = 0;
@@ -136,6 +146,10 @@ class ShowProcess {
   // Gives the window the keyboard focus and types the xdotool key names into it; on a server
   // that takes sent input only, sends the keys to the window as events instead.
   void typeKeys(const WindowInfo& window, const std::string& keys);
+  // Types the xdotool key names to whichever window has the keyboard, as the user does.
+  void typeKeysToTheFocus(const std::string& keys);
+  // Moves the pointer to `point`, as the user's mouse does.
+  void movePointerTo(const ScreenPoint& point);
   // Clicks at (x, y) inside the window, with xdotool or by a sent event as `typeKeys` does.
   void clickAt(const WindowInfo& window, int x, int y);
   // What a window manager sends when the close box is pressed.
@@ -190,6 +204,9 @@ Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
 
 bool HasFullScreenState(_XDisplay* display, const WindowInfo& window);
 
+// Where the pointer is now; nullopt when it is not on the display's screen.
+std::optional<ScreenPoint> PointerPosition(_XDisplay* display);
+
 // Waits until the intro's first corner bar shows in the demo window, read from the window
 // itself: it needs the meshes, so once it shows the set-up has run and the show is under way.
 // False when it does not show within a minute or the program ends first.
@@ -229,10 +246,21 @@ extern const char kDemoTitle[];
 
 // Answers the launcher with Return and returns the demo window once it is shown.
 std::optional<WindowInfo> StartWindowed(ShowProcess& show);
-// Picks the launcher's full-screen choice with the mouse, then confirms it with Return.
-void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher);
-// Starts the show in full screen and returns the demo window once it is shown.
-std::optional<WindowInfo> StartFullScreen(ShowProcess& show);
+// Where the keys the user types go: into the window they are meant for, which is given the
+// keyboard first (as a click gives it under most window managers), or to whichever window has the
+// keyboard (under a window manager whose focus follows the pointer).
+enum class KeysTo { kTheWindow, kTheFocus };
+
+// Picks the launcher's full-screen choice with the mouse, then confirms it with Return; where
+// `pointer` is given, the mouse moves there first.
+void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher,
+                      const std::optional<ScreenPoint>& pointer = std::nullopt,
+                      KeysTo keys = KeysTo::kTheWindow);
+// Starts the show in full screen, as ChooseFullScreen does, and returns the demo window once it
+// is shown.
+std::optional<WindowInfo> StartFullScreen(ShowProcess& show,
+                                          const std::optional<ScreenPoint>& pointer = std::nullopt,
+                                          KeysTo keys = KeysTo::kTheWindow);
 
 // Tests of the program on a desktop of their own, `Server` (a private Xorg under a window manager,
 // a Wayland compositor), made from the constructor's arguments; each fails at once, with the

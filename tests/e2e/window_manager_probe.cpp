@@ -17,8 +17,9 @@ bool WindowManagerAnnounced(Display* display) {
 
 }  // namespace
 
-ManagementProbe::ManagementProbe(Display* display)
+ManagementProbe::ManagementProbe(Display* display, bool announcesItself)
     : display_(display),
+      announcesItself_(announcesItself),
       window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0)) {}
 
 ManagementProbe::~ManagementProbe() {
@@ -27,7 +28,7 @@ ManagementProbe::~ManagementProbe() {
 }
 
 bool ManagementProbe::Managed() {
-  if (!WindowManagerAnnounced(display_)) return false;
+  if (announcesItself_ && !WindowManagerAnnounced(display_)) return false;
   if (!LongProperty(display_, window_, "WM_STATE").empty()) return true;
   const auto now = std::chrono::steady_clock::now();
   if (now - mapped_ > kMapAgainAfter) {
