@@ -4,7 +4,9 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/dialog_controls.h"
@@ -50,11 +52,23 @@ INT_PTR CALLBACK MessageBoxProcedure(HWND box, UINT message, WPARAM wParam, LPAR
   return TRUE;
 }
 
+// Without a display no box can appear, and what it had to report would be lost with nothing to
+// say what failed: its caption and text go to stderr instead, in one write.
+void WriteBoxOnStderr(const char* caption, const char* text) {
+  std::string line = std::string("morvants: ") + caption + ": " + text;
+  if (line.back() != '\n') line += '\n';
+  std::fputs(line.c_str(), stderr);
+}
+
 }  // namespace
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
-  if (!PlatformDisplay()) return 0;
   if (!text) text = "";
+  if (!caption) caption = "Error";
+  if (!PlatformDisplay()) {
+    WriteBoxOnStderr(caption, text);
+    return 0;
+  }
   std::vector<BoxButton> buttons = ButtonsFor(style);
   bool hasIcon = (style & MB_ICONMASK) != 0;
 
@@ -81,9 +95,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
 
   // Without a Cancel or a lone OK button there is nothing for a close box to answer.
   bool closable = (style & MB_TYPEMASK) != MB_YESNO;
-  HWND box = CreateDialogRecord(caption ? caption : "Error",
-                                WS_POPUP | WS_CAPTION | DS_CENTER | (closable ? WS_SYSMENU : 0), 0,
-                                0, width, height, owner, MessageBoxProcedure);
+  HWND box =
+      CreateDialogRecord(caption, WS_POPUP | WS_CAPTION | DS_CENTER | (closable ? WS_SYSMENU : 0),
+                         0, 0, width, height, owner, MessageBoxProcedure);
   box->messageText = text;
   if (hasIcon) {
     box->flWindow->begin();

@@ -4,7 +4,8 @@
 #include <X11/Xlib.h>
 
 // Opens FLTK's display on first use and hooks the layer's handling of X events for its own
-// windows into FLTK's event dispatch. Returns null when no display can be opened.
+// windows into FLTK's event dispatch. Returns null when no display can be opened. From then on
+// an X error outside the traps below is told on stderr in one line and passed over.
 Display* PlatformDisplay();
 
 // Processes pending X and FLTK events; with wait set, blocks until at least one arrives.

@@ -78,6 +78,13 @@ DesktopServer::~DesktopServer() {
   StopServerProcess(xorg_);
 }
 
+void DesktopServer::EndWindowManagerAbruptly() {
+  if (windowManager_ <= 0) return;
+  kill(windowManager_, SIGKILL);
+  waitpid(windowManager_, nullptr, 0);
+  windowManager_ = 0;
+}
+
 bool DesktopServer::StartXorg() {
   WriteWhole(folder_.File("xorg.conf"), kXorgConfig);
   int ready[2];

@@ -24,6 +24,10 @@ class DesktopServer : public XServer {
   // Why the desktop could not be started; empty once it runs.
   const std::string& failure() const { return failure_; }
 
+  // Kills the window manager with SIGKILL, so that it leaves behind what it had published on
+  // the root window, and waits for it.
+  void EndWindowManagerAbruptly();
+
  private:
   bool StartXorg();
   // Sets the monitors up before the window manager starts, so that it places windows on them.

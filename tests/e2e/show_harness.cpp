@@ -123,7 +123,7 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
     dup2(devNull, 2);
     execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
            screen.c_str(), "-nolisten", "tcp", options.glx ? "+extension" : "-extension", "GLX",
-           "+extension", "RANDR", static_cast<char*>(nullptr));
+           "+extension", "RANDR", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
