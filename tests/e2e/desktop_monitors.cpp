@@ -152,8 +152,8 @@ std::string ArrangeMonitors(Display* display, const std::string& displayName, Mo
   return failure.str();
 }
 
-std::string MakeModeAnew(Display* display, const std::string& outputName,
-                         const std::string& modeName) {
+std::string ReplugMonitor(Display* display, const std::string& outputName,
+                          const std::string& modeName, ModeAfterReplug after) {
   const Resources before = CurrentResources(display);
   const RROutput output = before ? OutputNamed(display, before.get(), outputName) : 0;
   const XRRModeInfo* old = before ? ModeNamed(*before, modeName) : nullptr;
@@ -163,12 +163,17 @@ std::string MakeModeAnew(Display* display, const std::string& outputName,
   timings.name = name.data();
   XRRDeleteOutputMode(display, output, old->id);
   XRRDestroyMode(display, old->id);
+  XSync(display, False);
+  if (after == ModeAfterReplug::kGone) {
+    const Resources left = CurrentResources(display);
+    return left && !ModeNamed(*left, modeName) ? "" : "the mode " + modeName + " is still there";
+  }
   const RRMode made = XRRCreateMode(display, DefaultRootWindow(display), &timings);
   if (!made) return "the private Xorg did not make the mode " + modeName + " anew";
   XRRAddOutputMode(display, output, made);
   XSync(display, False);
-  const Resources after = CurrentResources(display);
-  const XRRModeInfo* now = after ? ModeNamed(*after, modeName) : nullptr;
+  const Resources anew = CurrentResources(display);
+  const XRRModeInfo* now = anew ? ModeNamed(*anew, modeName) : nullptr;
   if (!now || now->id == old->id)
     return "the mode " + modeName + " did not come back under a new id";
   return "";

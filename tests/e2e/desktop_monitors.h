@@ -15,9 +15,12 @@ enum class Monitors { kOne, kTwoPrimaryLeft, kTwoPrimaryRight, kTwoPrimaryRightI
 // connection to the server `displayName`. Empty once the layout is in place; otherwise why not.
 std::string ArrangeMonitors(_XDisplay* display, const std::string& displayName, Monitors monitors);
 
-// What unplugging a monitor and plugging it in again does to its mode `modeName`: the mode is
-// taken from the output and destroyed, then made anew with the same name and timings under
-// another id and given back to the output (as `xrandr --delmode`, `--rmmode`, `--newmode` and
-// `--addmode` do). Empty once done; otherwise why not.
-std::string MakeModeAnew(_XDisplay* display, const std::string& outputName,
-                         const std::string& modeName);
+// What unplugging a monitor and plugging it in again can do to its mode `modeName`: the mode is
+// taken from the output and destroyed (as `xrandr --delmode` and `--rmmode` do), then, where the
+// monitor still offers it, made anew with the same name and timings under another id and given
+// back to the output (`--newmode`, `--addmode`).
+enum class ModeAfterReplug { kMadeAnew, kGone };
+
+// Empty once done; otherwise why not.
+std::string ReplugMonitor(_XDisplay* display, const std::string& outputName,
+                          const std::string& modeName, ModeAfterReplug after);

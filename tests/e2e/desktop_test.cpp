@@ -90,6 +90,29 @@ ScreenPoint NearestPointOf(const ScreenArea& area, const ScreenPoint& point) {
           std::clamp(point.y, area.y, area.y + area.height - 1)};
 }
 
+// Whether `after` has `monitor` lit again at its place in `before`, in whatever mode its output
+// offers now, every other monitor and the primary as in `before`, and a screen just large enough
+// for the monitors lit: what a restore gives when the monitor's own mode has gone.
+testing::AssertionResult LitAgainAtItsPlace(const MonitorLayout& after, const MonitorLayout& before,
+                                            const std::string& monitor) {
+  const std::optional<LitOutput> was = before.lit(monitor), is = after.lit(monitor);
+  if (!was || !is) return testing::AssertionFailure() << monitor << " is dark";
+  if (is->area.x != was->area.x || is->area.y != was->area.y)
+    return testing::AssertionFailure() << monitor << " is not at its place";
+  if (after.outputs.size() != before.outputs.size() || after.primary != before.primary)
+    return testing::AssertionFailure() << "the other monitors or the primary changed";
+  int width = 0, height = 0;
+  for (const LitOutput& output : after.outputs) {
+    if (output.name != monitor && !(before.lit(output.name) == output))
+      return testing::AssertionFailure() << output.name << " changed";
+    width = std::max(width, output.area.x + output.area.width);
+    height = std::max(height, output.area.y + output.area.height);
+  }
+  if (after.width != width || after.height != height)
+    return testing::AssertionFailure() << "the screen does not just hold the monitors lit";
+  return testing::AssertionSuccess();
+}
+
 bool Contains(const ScreenArea& outer, const ScreenArea& inner) {
   return inner.x >= outer.x && inner.y >= outer.y &&
          inner.x + inner.width <= outer.x + outer.width &&
@@ -337,9 +360,9 @@ struct TwoMonitorShow {
   Ending ending;
   // Where the user leaves the pointer as the show starts, from the primary monitor's corner.
   ScreenPoint pointer;
-  // Whether the primary monitor's own mode is taken away and made anew during the show, as
-  // unplugging the monitor and plugging it in again does.
-  bool replugged = false;
+  // What becomes of the primary monitor's own mode when the monitor is unplugged and plugged in
+  // again during the show; nullopt: it stays plugged.
+  std::optional<ModeAfterReplug> replug;
   WindowManager windowManager = WindowManager::kOpenbox;
   KeysTo keys = KeysTo::kTheWindow;  // for the launcher's Return
 };
@@ -381,8 +404,8 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   ASSERT_TRUE(demo) << "the demo window went";
   EXPECT_EQ(AreaOf(*demo), showArea) << "the demo window";
   EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
-  if (row.replugged) {
-    ASSERT_EQ(MakeModeAnew(desktop.display(), primary->name, primary->modeName), "");
+  if (row.replug) {
+    ASSERT_EQ(ReplugMonitor(desktop.display(), primary->name, primary->modeName, *row.replug), "");
   }
 
   const Ending& ending = row.ending;
@@ -391,9 +414,15 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   const std::optional<int> status = show->waitForExit(Left(deadline));
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(status, ending.status);
-  EXPECT_EQ(ReadUntil<std::optional<MonitorLayout>>(
-                [&] { return ReadMonitorLayout(desktop.name()); }, before, Left(deadline)),
-            before);
+  std::optional<MonitorLayout> after;
+  const auto givenBack = [&] {
+    return row.replug == ModeAfterReplug::kGone ? LitAgainAtItsPlace(*after, *before, primary->name)
+                                                : testing::AssertionResult(*after == *before);
+  };
+  WaitUntil([&] { return (after = ReadMonitorLayout(desktop.name())) && givenBack(); },
+            Left(deadline));
+  ASSERT_TRUE(after) << "the monitors' layout cannot be read after the show";
+  EXPECT_TRUE(givenBack()) << "before the show: " << *before << "\nafter: " << *after;
   // The place the pointer had during the show is on the primary monitor in every mode.
   EXPECT_EQ(
       ReadUntil<std::optional<ScreenPoint>>([&] { return PointerPosition(desktop.display()); },
@@ -414,11 +443,13 @@ INSTANTIATE_TEST_SUITE_P(
         TwoMonitorShow{"PrimaryLeftEscape", Monitors::kTwoPrimaryLeft, kEscape, kBelowTheShow},
         TwoMonitorShow{"PrimaryRightKill", Monitors::kTwoPrimaryRight, kKill, kInsideTheShow},
         TwoMonitorShow{"TwmEscapeToTheFocus", Monitors::kTwoPrimaryRight, kEscapeToTheFocus,
-                       kOnTheLauncher, false, WindowManager::kTwm, KeysTo::kTheFocus},
+                       kOnTheLauncher, std::nullopt, WindowManager::kTwm, KeysTo::kTheFocus},
         TwoMonitorShow{"ReplugEscape", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kEscape,
-                       kBeyondTheShow, true},
+                       kBeyondTheShow, ModeAfterReplug::kMadeAnew},
         TwoMonitorShow{"ReplugKill", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kKill,
-                       kInsideTheShow, true}),
+                       kInsideTheShow, ModeAfterReplug::kMadeAnew},
+        TwoMonitorShow{"ReplugWithoutItsModeEscape", Monitors::kTwoPrimaryRightInAModeOfItsOwn,
+                       kEscape, kBelowTheShow, ModeAfterReplug::kGone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
