@@ -135,12 +135,12 @@ bool DesktopServer::StartMonitors(Monitors monitors) {
 
 bool DesktopServer::StartWindowManager(WindowManager windowManager) {
   const bool twm = windowManager == WindowManager::kTwm;
-  const std::string name = twm ? "twm" : "openbox", log = folder_.File("window-manager.log");
+  const std::string manager = twm ? "twm" : "openbox", log = folder_.File("window-manager.log");
   if (twm) WriteWhole(folder_.File("twmrc"), kTwmSettings);
   windowManager_ = fork();
   if (windowManager_ == 0) {
     // The window manager's own defaults, not the settings of whoever runs the tests.
-    setenv("DISPLAY", this->name().c_str(), 1);
+    setenv("DISPLAY", name().c_str(), 1);
     setenv("HOME", folder_.Path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
     OutputTo(log);
@@ -163,11 +163,11 @@ bool DesktopServer::StartWindowManager(WindowManager windowManager) {
       !ended)
     return true;
   if (ended) {
-    failure_ = CouldNotRun(status) ? name + " could not be run: is " + name + " installed?"
-                                   : name + " ended at once; its log ends:" + EndOfLog(log);
+    failure_ = CouldNotRun(status) ? manager + " could not be run: is " + manager + " installed?"
+                                   : manager + " ended at once; its log ends:" + EndOfLog(log);
   } else {
     StopServerProcess(windowManager_);
-    failure_ = name + " did not manage windows; its log ends:" + EndOfLog(log);
+    failure_ = manager + " did not manage windows; its log ends:" + EndOfLog(log);
   }
   windowManager_ = 0;
   return false;
