@@ -134,9 +134,9 @@ bool ReadScreenSize(Display* display, ScreenLayout* layout) {
 
 // The mode that lights a monitor of a saved layout: its saved mode while that exists; else, the
 // monitor replugged, the mode made anew with the same size and timings; else its output's
-// preferred mode, else the one it has now (`now`). Null when there is none of these.
+// preferred mode, else the one it has now. Null when there is none of these.
 const XRRModeInfo* ModeFoundAgain(Display* display, XRRScreenResources* resources,
-                                  const CrtcSetting& saved, const std::vector<CrtcSetting>& now) {
+                                  const CrtcSetting& saved) {
   const XRRModeInfo* kept = FindMode(*resources, saved.mode);
   if (kept && TimingsOf(*kept) == saved.timings) return kept;
   if (saved.outputs.empty()) return nullptr;
@@ -147,7 +147,7 @@ const XRRModeInfo* ModeFoundAgain(Display* display, XRRScreenResources* resource
     if (mode && TimingsOf(*mode) == saved.timings) return mode;
   }
   if (output->npreferred > 0) return FindMode(*resources, output->modes[0]);
-  const CrtcSetting* current = FindCrtc(now, saved.crtc);
+  const CrtcInfo current = CrtcInfoOf(display, resources, saved.crtc);
   return current ? FindMode(*resources, current->mode) : nullptr;
 }
 
@@ -294,11 +294,10 @@ ScreenLayout WithModesFoundAgain(Display* display, const ScreenLayout& saved) {
   WithXErrorsTrappedOn(display, [&] {
     ScreenResources resources = CurrentScreenResources(display);
     if (!resources) return false;
-    const std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
     bool resized = false;
     for (CrtcSetting& crtc : found.crtcs) {
       if (crtc.mode == None) continue;
-      const XRRModeInfo* mode = ModeFoundAgain(display, resources.get(), crtc, now);
+      const XRRModeInfo* mode = ModeFoundAgain(display, resources.get(), crtc);
       if (!mode) continue;
       resized = resized || mode->width != crtc.timings.width || mode->height != crtc.timings.height;
       crtc.mode = mode->id;
