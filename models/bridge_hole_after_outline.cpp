@@ -48,13 +48,13 @@ std::string BridgeHoleAfterOutline(const ExtrusionPiece& piece, Ring& ring) {
   // The second hole: its first point seen from the outline's first point, joined to the
   // first point of the joined hole that sees it back.
   const OutlineLoop& second = others[0];
-  const long u = FirstSeen(outline, 0, second, std::vector<OutlineLoop>(1, joined));
+  const std::vector<OutlineLoop> joinedAlone{joined}, outlineAlone{piece.outline};
+  const long u = FirstSeen(outline, 0, second, joinedAlone);
   if (u < 0)
     return "the outline's first point " + Describe(outline[0].at) + " sees no point of a hole";
   int scratchId = 0;
   const Ring secondRing = RingOf(second, scratchId);
-  const long r = FirstSeen(secondRing, static_cast<size_t>(u), joined,
-                           std::vector<OutlineLoop>(1, piece.outline));
+  const long r = FirstSeen(secondRing, static_cast<size_t>(u), joined, outlineAlone);
   if (r < 0)
     return "the hole point " + Describe(second[static_cast<size_t>(u)]) +
            " sees no point of the other hole";
