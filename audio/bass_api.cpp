@@ -1,8 +1,10 @@
 #include <memory>
+#include <string>
 
 #include "audio/bass.h"
 #include "audio/mixer.h"
 #include "audio/module_source.h"
+#include "audio/output_device.h"
 #include "audio/pcm_output.h"
 #include "audio/stream_source.h"
 
@@ -22,6 +24,8 @@ struct Library {
 // Null while the layer is not initialised.
 std::unique_ptr<Library> library;
 
+std::string alsaDevice = "default";
+
 using Opener = std::unique_ptr<Source> (*)(const char*, unsigned);
 
 DWORD OpenFile(BOOL mem, const char* file, DWORD offset, DWORD length, Opener open,
@@ -37,11 +41,13 @@ BOOL PlayHandle(DWORD handle, SourceKind kind) {
 
 }  // namespace
 
+void SetAlsaOutputDevice(const std::string& name) { alsaDevice = name; }
+
 DWORD BASS_GetVersion() { return kVersion; }
 
 BOOL BASS_Init(int device, DWORD freq, DWORD /*flags*/, HWND /*window*/) {
   if (library || device != kDefaultDevice || freq == 0) return FALSE;
-  std::unique_ptr<PcmOutput> output = PcmOutput::Open("default", freq);
+  std::unique_ptr<PcmOutput> output = PcmOutput::Open(alsaDevice.c_str(), freq);
   if (!output) return FALSE;
   library.reset(new Library{freq, Mixer(freq), std::move(output)});
   return TRUE;

@@ -1,9 +1,6 @@
 // Prints how long the shutdown fade (201 volume steps with a 1 ms sleep each) and the release
 // take while tiny streams with many channels or a high rate play, the files that once froze
-// the show's exit. Sound goes to ALSA's null device through a private HOME.
-#include <stdlib.h>
-#include <unistd.h>
-
+// the show's exit. Sound goes to ALSA's null device, named, so that no sound server takes it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +9,9 @@
 #include <vector>
 
 #include "audio/bass.h"
-#include "tests/audio/alsa_capture.h"
+#include "audio/output_device.h"
 #include "tests/audio/sound_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -61,9 +59,10 @@ void Measure(const std::string& path, const TinyStream& stream) {
 
 // With an argument, only the stream of that number (from 0) is measured.
 int main(int argc, char** argv) {
-  const AlsaCapture silence(kAlsaNullDevice);
+  SetAlsaOutputDevice("null");
+  const TempFolder folder("morvants-audio-bench-");
   for (const TinyStream& stream : kStreams) {
     if (argc < 2 || std::atoi(argv[1]) == &stream - kStreams)
-      Measure(silence.home() + "/tiny.wav", stream);
+      Measure(folder.File("tiny.wav"), stream);
   }
 }

@@ -3,7 +3,7 @@
 // and 99th percentile frame time and the frames per second of each part, and how long the
 // scene set-up takes (InitScene: every builder, the texture lists and the music start).
 // Needs an X display ($DISPLAY, e.g. under xvfb-run); reads Data/ and demo.mo3 from the
-// repository and plays the music to a null ALSA device.
+// repository and plays the music to ALSA's null device, named, so that no sound server takes it.
 #include <GL/gl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/output_device.h"
 #include "shell/demo_window.h"
 #include "shell/parts.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
-#include "tests/audio/alsa_capture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ PartFigures DrawPart(const ShowPart& part, int* showFrame) {
 
 int main() {
   setenv("vblank_mode", "0", 1);
-  const AlsaCapture silence(kAlsaNullDevice);
+  SetAlsaOutputDevice("null");
   if (chdir(MORVANTS_SOURCE_DIR) != 0) {
     std::fprintf(stderr, "cannot go to the repository folder\n");
     return 1;

@@ -32,11 +32,19 @@ class AlsaCapture {
   // otherwise the text is the whole .asoundrc.
   explicit AlsaCapture(const std::string& asoundrc = "")
       : home_("morvants-audio-"), raw_path_(home_.File("capture.raw")) {
-    const std::string toFile =
-        "pcm.!default { type file slave.pcm null file \"" + raw_path_ + "\" format raw }\n";
-    WriteWhole(home_.File(".asoundrc"), asoundrc.empty() ? toFile : asoundrc);
     setenv("HOME", home_.Path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", home_.Path().c_str(), 1);
+    Configure(asoundrc.empty() ? CapturingDevice("!default") : asoundrc);
+  }
+
+  // The device text of a device named `name` that writes 16-bit stereo frames to capture.raw.
+  std::string CapturingDevice(const std::string& name) const {
+    return "pcm." + name + " { type file slave.pcm null file \"" + raw_path_ + "\" format raw }\n";
+  }
+
+  // Makes `asoundrc` the whole .asoundrc and has ALSA read it again.
+  void Configure(const std::string& asoundrc) const {
+    WriteWhole(home_.File(".asoundrc"), asoundrc);
     snd_config_update_free_global();
   }
 

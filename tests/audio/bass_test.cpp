@@ -1,4 +1,5 @@
 #include "audio/bass.h"
+#include "audio/output_device.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -266,6 +267,23 @@ TEST(BassDevice, InitFailsPromptlyWhenTheDefaultDeviceIsMissing) {
   EXPECT_FALSE(BASS_Init(-1, kRate, 0, nullptr));
   EXPECT_FALSE(BASS_Start());
   EXPECT_FALSE(BASS_Free());
+}
+
+// A benchmark names the device it plays on, so that a sound server made the default by the
+// machine's configuration does not take its sound; here the default device is missing.
+TEST(BassDevice, PlaysOnTheDeviceNamedInsteadOfTheDefault) {
+  AlsaCapture capture;
+  capture.Configure(kAlsaMissingDevice + capture.CapturingDevice("measured"));
+  SetAlsaOutputDevice("measured");
+  const bool initialised = BASS_Init(-1, kRate, 0, nullptr);
+  SetAlsaOutputDevice("default");
+  ASSERT_TRUE(initialised);
+  const std::string wav = capture.home() + "/tone.wav";
+  WriteSineWav(wav, kRate, 2, 0.5, 440.0);
+  EXPECT_TRUE(BASS_Start());
+  EXPECT_TRUE(BASS_StreamPlay(BASS_StreamCreateFile(0, wav.c_str(), 0, 0, 0), 0, 4));
+  EXPECT_TRUE(capture.WaitForFrames(kRate / 10));
+  EXPECT_TRUE(BASS_Free());
 }
 
 }  // namespace
