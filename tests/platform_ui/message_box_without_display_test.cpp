@@ -1,5 +1,5 @@
 // A message box where no display can be opened: what it had to say reaches stderr. The layer
-// opens its display once per process, so each case runs in a child that never had one.
+// opens its display once per process, so the case runs in a child that never had one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
