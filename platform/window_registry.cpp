@@ -42,6 +42,8 @@ void RemoveWindowRecord(HWND window) {
 }
 
 HWND FindWindowByXWindow(::Window xWindow) {
+  // Dialogs, and a window whose X window is gone, have none: no event names them.
+  if (!xWindow) return nullptr;
   for (HWND window : Registry())
     if (window->xWindow == xWindow) return window;
   return nullptr;

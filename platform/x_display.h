@@ -5,7 +5,8 @@
 
 // Opens FLTK's display on first use and hooks the layer's handling of X events for its own
 // windows into FLTK's event dispatch. Returns null when no display can be opened. From then on
-// an X error outside the traps below is told on stderr in one line and passed over.
+// an X error outside the traps below is told on stderr in one line, the first time that error
+// (its code and request) comes, and passed over.
 Display* PlatformDisplay();
 
 // Processes pending X and FLTK events; with wait set, blocks until at least one arrives.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display_mode.h"
@@ -222,12 +223,14 @@ void MapXWindow(HWND window) {
 }
 
 void DestroyXWindow(HWND window) {
-  if (!window->xWindow) return;
+  // Forgotten before it goes, so that the notice of its end is never taken for another client's
+  // doing.
+  const ::Window xWindow = std::exchange(window->xWindow, 0);
+  if (!xWindow) return;
   WithXErrorsTrapped([&] {
-    XDestroyWindow(PlatformDisplay(), window->xWindow);
+    XDestroyWindow(PlatformDisplay(), xWindow);
     return true;
   });
-  window->xWindow = 0;
 }
 
 void FocusXWindow(HWND window) {
@@ -306,6 +309,16 @@ bool HandleXWindowEvent(const XEvent& event) {
         window->clientHeight = event.xconfigure.height;
         PostMessageA(window, WM_SIZE, SIZE_RESTORED,
                      MAKELPARAM(window->clientWidth, window->clientHeight));
+      }
+      break;
+    case DestroyNotify:
+      // Another client destroyed the window: there is nothing left to draw in, and an X window
+      // of that id is no longer the program's to act on. The show ends as its close box ends it,
+      // and unlike the close box even while a modal box blocks the window, since once the box
+      // is answered there would be no show to go back to.
+      if (event.xdestroywindow.window == window->xWindow) {
+        window->xWindow = 0;
+        PostMessageA(window, WM_CLOSE, 0, 0);
       }
       break;
     case ClientMessage:
