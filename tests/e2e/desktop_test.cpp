@@ -362,7 +362,7 @@ struct TwoMonitorShow {
   ScreenPoint pointer;
   // What becomes of the primary monitor's own mode when the monitor is unplugged and plugged in
   // again during the show; nullopt: it stays plugged.
-  std::optional<ModeAfterReplug> replug;
+  std::optional<ModeAfterReplug> replug = std::nullopt;
   WindowManager windowManager = WindowManager::kOpenbox;
   KeysTo keys = KeysTo::kTheWindow;  // for the launcher's Return
 };
