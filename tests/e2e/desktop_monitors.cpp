@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -17,7 +18,8 @@ using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
 
 constexpr int kMonitorWidth = 1024, kMonitorHeight = 768;
 constexpr char kLeftOutput[] = "DUMMY0", kRightOutput[] = "DUMMY1";
-// The modes of the configuration's monitor, which the driver gives only its first output.
+// The modes of the configuration's monitor, the first preferred, which the driver gives each
+// connected output.
 constexpr const char* kModes[] = {"1024x768", "800x600"};
 
 constexpr ScreenArea kLeftArea{0, 0, kMonitorWidth, kMonitorHeight};
@@ -69,6 +71,36 @@ Resources CurrentResources(Display* display) {
                    XRRFreeScreenResources);
 }
 
+// The resources once the driver has probed the outputs, as xrandr and desktops have it do.
+Resources ProbedResources(Display* display) {
+  return Resources(XRRGetScreenResources(display, DefaultRootWindow(display)),
+                   XRRFreeScreenResources);
+}
+
+std::string NameOf(const XRRScreenResources& resources, RRMode id) {
+  for (int i = 0; i < resources.nmode; ++i)
+    if (resources.modes[i].id == id)
+      return std::string(resources.modes[i].name, resources.modes[i].nameLength);
+  return "";
+}
+
+bool Offers(Display* display, XRRScreenResources* resources, RROutput output,
+            const std::string& modeName) {
+  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+  return info && std::any_of(info->modes, info->modes + info->nmode,
+                             [&](RRMode mode) { return NameOf(*resources, mode) == modeName; });
+}
+
+// Whether the output offers the configuration's modes with the first preferred, as a monitor
+// plugged in has them.
+bool OffersTheConfiguredModes(Display* display, XRRScreenResources* resources, RROutput output) {
+  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+  if (!info || info->npreferred < 1 || NameOf(*resources, info->modes[0]) != kModes[0])
+    return false;
+  return std::all_of(std::begin(kModes), std::end(kModes),
+                     [&](const char* name) { return Offers(display, resources, output, name); });
+}
+
 // Where the right-hand monitor shows in `mode`, beside the left one.
 ScreenArea RightArea(const XRRModeInfo& mode) {
   return {kMonitorWidth, 0, static_cast<int>(mode.width), static_cast<int>(mode.height)};
@@ -77,7 +109,10 @@ ScreenArea RightArea(const XRRModeInfo& mode) {
 // Lights the right-hand monitor in the mode `modeName`, on a screen grown at the pixel density
 // it started with, and makes `primary` the primary output. The screen may grow beyond the
 // configuration's Virtual size, which only limits the modes the driver keeps at start. The
-// server's refusals show in the layout read afterwards.
+// server's refusals show in the layout read afterwards. The dummy driver counts an output as
+// connected only while it is lit: until then it offers only the modes given to it, and once lit
+// and probed it offers the configuration's modes too, its first preferred, as a monitor plugged
+// in does.
 std::string LightTheRightMonitor(Display* display, const std::string& modeName,
                                  const std::string& primary) {
   const Resources resources = CurrentResources(display);
@@ -85,13 +120,9 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   RROutput right = OutputNamed(display, resources.get(), kRightOutput);
   const RRCrtc crtc = right ? CrtcFor(display, resources.get(), right) : 0;
   if (!crtc) return std::string("the dummy driver has no output ") + kRightOutput + " with a CRTC";
-  for (const char* name : kModes) {
-    const XRRModeInfo* mode = ModeNamed(*resources, name);
-    if (!mode) return std::string("the private Xorg has no mode ") + name;
-    XRRAddOutputMode(display, right, mode->id);
-  }
   const XRRModeInfo* lit = ModeNamed(*resources, modeName);
   if (!lit) return "the private Xorg has no mode " + modeName;
+  XRRAddOutputMode(display, right, lit->id);
   const ScreenArea area = RightArea(*lit);
   const int screen = DefaultScreen(display);
   const int width = area.x + area.width, height = std::max(kMonitorHeight, area.height);
@@ -103,6 +134,10 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   XRRSetOutputPrimary(display, DefaultRootWindow(display),
                       OutputNamed(display, resources.get(), primary));
   XSync(display, False);
+  const Resources probed = ProbedResources(display);
+  if (!probed || !OffersTheConfiguredModes(display, probed.get(), right))
+    return std::string("the dummy driver did not give ") + kRightOutput +
+           " the configuration's modes, its first preferred";
   return "";
 }
 
