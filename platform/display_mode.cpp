@@ -112,7 +112,8 @@ bool SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size
 }
 
 // Sets the saved mode again; used by the program and by its guard, each on its own connection.
-// A monitor replugged during the show comes back with its modes under new ids.
+// A monitor replugged during the show may come back with its modes under new ids, or without its
+// mode: each monitor takes the mode its output offers now.
 void SetSavedMode(Display* display) {
   if (saved.layout) {
     SetLayout(display, WithModesFoundAgain(display, *saved.layout));

@@ -24,23 +24,60 @@ constexpr const char* kModes[] = {"1024x768", "800x600"};
 
 constexpr ScreenArea kLeftArea{0, 0, kMonitorWidth, kMonitorHeight};
 
-// The right-hand monitor's own mode: VESA's 1152 × 864 at 75 Hz, within the configured monitor's
-// sync ranges.
-constexpr char kOwnModeName[] = "1152x864";
-XRRModeInfo OwnMode() {
+// A mode as a modeline gives it: its dot clock, then across and down its size, sync start, sync
+// end and total, and its flags.
+struct Span {
+  unsigned size, syncStart, syncEnd, total;
+};
+struct ModeLine {
+  const char* name;
+  unsigned long dotClock;
+  Span across, down;
+  XRRModeFlags flags;
+};
+
+// The right-hand monitor's modes of its own, within the configured monitor's sync ranges: VESA's
+// 1152 × 864 at 75 Hz, and CVT's 960 × 600 at 60 Hz.
+constexpr ModeLine kLargerOwnMode{"1152x864",
+                                  108000000,
+                                  {1152, 1216, 1344, 1600},
+                                  {864, 865, 868, 900},
+                                  RR_HSyncPositive | RR_VSyncPositive};
+constexpr ModeLine kSmallerOwnMode{"960x600",
+                                   45250000,
+                                   {960, 1000, 1096, 1232},
+                                   {600, 603, 609, 613},
+                                   RR_HSyncNegative | RR_VSyncPositive};
+
+// How two monitors are arranged: the primary output, and the mode of its own that the right-hand
+// monitor runs in (null: the configuration's first).
+struct TwoMonitors {
+  Monitors monitors;
+  const char* primary;
+  const ModeLine* ownMode;
+};
+
+constexpr TwoMonitors kArrangements[] = {
+    {Monitors::kTwoPrimaryLeft, kLeftOutput, nullptr},
+    {Monitors::kTwoPrimaryRight, kRightOutput, nullptr},
+    {Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kRightOutput, &kLargerOwnMode},
+    {Monitors::kTwoPrimaryRightInASmallerModeOfItsOwn, kRightOutput, &kSmallerOwnMode},
+};
+
+XRRModeInfo ModeInfoOf(const ModeLine& line) {
   XRRModeInfo mode{};
-  mode.width = 1152;
-  mode.height = 864;
-  mode.dotClock = 108000000;
-  mode.hSyncStart = 1216;
-  mode.hSyncEnd = 1344;
-  mode.hTotal = 1600;
-  mode.vSyncStart = 865;
-  mode.vSyncEnd = 868;
-  mode.vTotal = 900;
-  mode.modeFlags = RR_HSyncPositive | RR_VSyncPositive;
-  mode.name = const_cast<char*>(kOwnModeName);
-  mode.nameLength = std::strlen(kOwnModeName);
+  mode.width = line.across.size;
+  mode.height = line.down.size;
+  mode.dotClock = line.dotClock;
+  mode.hSyncStart = line.across.syncStart;
+  mode.hSyncEnd = line.across.syncEnd;
+  mode.hTotal = line.across.total;
+  mode.vSyncStart = line.down.syncStart;
+  mode.vSyncEnd = line.down.syncEnd;
+  mode.vTotal = line.down.total;
+  mode.modeFlags = line.flags;
+  mode.name = const_cast<char*>(line.name);
+  mode.nameLength = std::strlen(line.name);
   return mode;
 }
 
@@ -141,15 +178,11 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   return "";
 }
 
-// Gives the right-hand monitor the own mode that only it offers.
-std::string OfferTheOwnMode(Display* display) {
-  XRRModeInfo own = OwnMode();
-  const RRMode mode = XRRCreateMode(display, DefaultRootWindow(display), &own);
-  const Resources resources = CurrentResources(display);
-  const RROutput right = resources ? OutputNamed(display, resources.get(), kRightOutput) : 0;
-  if (!mode || !right) return std::string("the private Xorg did not make the mode ") + kOwnModeName;
-  XRRAddOutputMode(display, right, mode);
-  return "";
+// Makes the right-hand monitor's mode of its own.
+std::string MakeTheOwnMode(Display* display, const ModeLine& line) {
+  XRRModeInfo own = ModeInfoOf(line);
+  if (XRRCreateMode(display, DefaultRootWindow(display), &own)) return "";
+  return std::string("the private Xorg did not make the mode ") + line.name;
 }
 
 bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary,
@@ -163,22 +196,24 @@ bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary,
 }  // namespace
 
 std::string ArrangeMonitors(Display* display, const std::string& displayName, Monitors monitors) {
-  if (monitors == Monitors::kOne) return "";
-  const bool ownMode = monitors == Monitors::kTwoPrimaryRightInAModeOfItsOwn;
-  const std::string primary = monitors == Monitors::kTwoPrimaryLeft ? kLeftOutput : kRightOutput;
-  if (ownMode) {
-    if (std::string failure = OfferTheOwnMode(display); !failure.empty()) return failure;
+  const auto two = std::find_if(std::begin(kArrangements), std::end(kArrangements),
+                                [&](const TwoMonitors& row) { return row.monitors == monitors; });
+  if (two == std::end(kArrangements)) return "";  // the driver's first monitor alone
+  if (two->ownMode) {
+    if (std::string failure = MakeTheOwnMode(display, *two->ownMode); !failure.empty())
+      return failure;
   }
-  const std::string rightMode = ownMode ? kOwnModeName : kModes[0];
-  if (std::string failure = LightTheRightMonitor(display, rightMode, primary); !failure.empty())
+  const std::string rightMode = two->ownMode ? two->ownMode->name : kModes[0];
+  if (std::string failure = LightTheRightMonitor(display, rightMode, two->primary);
+      !failure.empty())
     return failure;
-  const XRRModeInfo own = OwnMode();
-  const ScreenArea rightArea =
-      ownMode ? RightArea(own) : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
+  const ScreenArea rightArea = two->ownMode
+                                   ? RightArea(ModeInfoOf(*two->ownMode))
+                                   : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
   const std::optional<MonitorLayout> layout = ReadMonitorLayout(displayName);
-  if (layout && HasBothMonitors(*layout, primary, rightArea)) return "";
+  if (layout && HasBothMonitors(*layout, two->primary, rightArea)) return "";
   std::ostringstream failure;
-  failure << "the private Xorg did not take two monitors side by side, " << primary
+  failure << "the private Xorg did not take two monitors side by side, " << two->primary
           << " primary; its layout is ";
   if (layout)
     failure << *layout;
@@ -197,12 +232,17 @@ std::string ReplugMonitor(Display* display, const std::string& outputName,
   std::string name = modeName;
   timings.name = name.data();
   XRRDeleteOutputMode(display, output, old->id);
-  XRRDestroyMode(display, old->id);
+  if (after != ModeAfterReplug::kNoLongerOffered) XRRDestroyMode(display, old->id);
   XSync(display, False);
-  if (after == ModeAfterReplug::kGone) {
-    const Resources left = CurrentResources(display);
-    return left && !ModeNamed(*left, modeName) ? "" : "the mode " + modeName + " is still there";
-  }
+  const Resources left = CurrentResources(display);
+  if (!left) return "the private Xorg gives no RandR screen resources";
+  if (Offers(display, left.get(), output, modeName))
+    return outputName + " still offers the mode " + modeName;
+  const bool kept = ModeNamed(*left, modeName) != nullptr;
+  if (after == ModeAfterReplug::kNoLongerOffered)
+    return kept ? "" : "the mode " + modeName + " went with the output's offer";
+  if (kept) return "the mode " + modeName + " is still there";
+  if (after == ModeAfterReplug::kGone) return "";
   const RRMode made = XRRCreateMode(display, DefaultRootWindow(display), &timings);
   if (!made) return "the private Xorg did not make the mode " + modeName + " anew";
   XRRAddOutputMode(display, output, made);
