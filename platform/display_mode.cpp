@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include <utility>
 
 #include "platform/display_mode_guard.h"
 #include "platform/randr_resources.h"
@@ -113,7 +112,8 @@ bool SetScreenSize(Display* display, XRRScreenConfiguration* config, SizeID size
 }
 
 // Sets the saved mode again; used by the program and by its guard, each on its own connection.
-// A monitor replugged during the show comes back with its modes under new ids.
+// A monitor replugged during the show may come back with its modes under new ids, or without its
+// mode: each monitor takes the mode its output offers now.
 void SetSavedMode(Display* display) {
   if (saved.layout) {
     SetLayout(display, WithModesFoundAgain(display, *saved.layout));
@@ -160,10 +160,10 @@ bool ModeChangesAreEmulated(Display* display) {
 // Makes `change`, which leaves the mode `own`. The first change away from the display's own
 // mode saves it and starts the guard; a refused one gives the saved mode back at once.
 template <typename Change>
-LONG ChangeFrom(Display* display, SavedMode own, Change change) {
+LONG ChangeFrom(Display* display, const SavedMode& own, Change change) {
   const bool leavesOwnMode = !saved.changed;
   if (leavesOwnMode) {
-    saved = std::move(own);
+    saved = own;
     saved.changed = true;
     // The show changes the mode before it has a rendering context or music, while it still
     // runs on one thread.
@@ -185,7 +185,7 @@ LONG ChangePrimaryMonitor(Display* display, const ScreenLayout& own, int width, 
   if (wanted->crtcs == own.crtcs || ModeChangesAreEmulated(display)) return DISP_CHANGE_SUCCESSFUL;
   SavedMode ownMode;
   ownMode.layout = own;
-  return ChangeFrom(display, std::move(ownMode), [&] { return SetLayout(display, *wanted); });
+  return ChangeFrom(display, ownMode, [&] { return SetLayout(display, *wanted); });
 }
 
 // Servers without CRTCs have one screen size for everything.
@@ -204,7 +204,7 @@ LONG ChangeScreenSize(Display* display, int width, int height) {
   SavedMode ownMode;
   ownMode.size = current;
   ownMode.rotation = rotation;
-  return ChangeFrom(display, std::move(ownMode), [&] {
+  return ChangeFrom(display, ownMode, [&] {
     return SetScreenSize(display, config.get(), static_cast<SizeID>(wanted), rotation);
   });
 }

@@ -132,23 +132,48 @@ bool ReadScreenSize(Display* display, ScreenLayout* layout) {
   return true;
 }
 
-// The mode that lights a monitor of a saved layout: its saved mode while that exists; else, the
-// monitor replugged, the mode made anew with the same size and timings; else its output's
-// preferred mode, else the one it has now. Null when there is none of these.
+// What lights a monitor whose output offers neither its saved mode nor one of the same timings:
+// the output's preferred mode, or, where the screen cannot be made large enough for that, the
+// mode the monitor has now.
+enum class Fallback { kPreferredMode, kCurrentMode };
+
+// The mode that lights a monitor of a saved layout: its saved mode while its output still offers
+// it; else one of the output's modes with the same size and timings (the monitor replugged, its
+// modes made anew under new ids); else the output's preferred mode, where `fallback` allows it
+// and the output has one; else the mode the monitor has now. Null when there is none of these.
 const XRRModeInfo* ModeFoundAgain(Display* display, XRRScreenResources* resources,
-                                  const CrtcSetting& saved) {
-  const XRRModeInfo* kept = FindMode(*resources, saved.mode);
-  if (kept && TimingsOf(*kept) == saved.timings) return kept;
+                                  const CrtcSetting& saved, Fallback fallback) {
   if (saved.outputs.empty()) return nullptr;
   OutputInfo output = OutputInfoOf(display, resources, saved.outputs.front());
   if (!output) return nullptr;
+  const XRRModeInfo* sameTimings = nullptr;
   for (int i = 0; i < output->nmode; ++i) {
     const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
-    if (mode && TimingsOf(*mode) == saved.timings) return mode;
+    if (!mode || !(TimingsOf(*mode) == saved.timings)) continue;
+    if (mode->id == saved.mode) return mode;
+    if (!sameTimings) sameTimings = mode;
   }
-  if (output->npreferred > 0) return FindMode(*resources, output->modes[0]);
+  if (sameTimings) return sameTimings;
+  if (fallback == Fallback::kPreferredMode && output->npreferred > 0)
+    return FindMode(*resources, output->modes[0]);
   const CrtcInfo current = CrtcInfoOf(display, resources, saved.crtc);
   return current ? FindMode(*resources, current->mode) : nullptr;
+}
+
+// Gives every lit monitor of `layout` the mode ModeFoundAgain finds for it; true when one of
+// them changes size, so that the screen must be fitted to them again.
+bool FindModesAgain(Display* display, XRRScreenResources* resources, Fallback fallback,
+                    ScreenLayout* layout) {
+  bool resized = false;
+  for (CrtcSetting& crtc : layout->crtcs) {
+    if (crtc.mode == None) continue;
+    const XRRModeInfo* mode = ModeFoundAgain(display, resources, crtc, fallback);
+    if (!mode) continue;
+    resized = resized || mode->width != crtc.timings.width || mode->height != crtc.timings.height;
+    crtc.mode = mode->id;
+    crtc.timings = TimingsOf(*mode);
+  }
+  return resized;
 }
 
 // The pointer's place and the lit monitor it lies on.
@@ -206,13 +231,14 @@ bool SetCrtc(Display* display, XRRScreenResources* resources, const CrtcSetting&
 }
 
 // Sets as much of `layout` as the server grants: a monitor that cannot be set (unplugged since,
-// say) leaves the others to be set all the same.
+// say) leaves the others to be set all the same, and keeps the setting it had where it can.
 bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
   ScreenResources resources = CurrentScreenResources(display);
   if (!resources) return false;
   bool granted = true;
-  std::vector<CrtcSetting> now = ReadCrtcSettings(display, resources.get());
-  const std::optional<PointerPlace> pointer = PointerPlaceOn(display, *resources, now);
+  const std::vector<CrtcSetting> before = ReadCrtcSettings(display, resources.get());
+  std::vector<CrtcSetting> now = before;
+  const std::optional<PointerPlace> pointer = PointerPlaceOn(display, *resources, before);
   // The screen can take its new size only once every lit monitor fits in it: a monitor that
   // changes goes dark first, and so does one that the new size would cut.
   for (CrtcSetting& crtc : now) {
@@ -231,8 +257,14 @@ bool SetWhileGrabbed(Display* display, const ScreenLayout& layout) {
   XRRSetScreenSize(display, root, layout.width, layout.height, layout.widthMm, layout.heightMm);
   for (const CrtcSetting& wanted : layout.crtcs) {
     const CrtcSetting* current = FindCrtc(now, wanted.crtc);
-    if (wanted.mode == None || (current && *current == wanted)) continue;
-    granted = SetCrtc(display, resources.get(), wanted) && granted;
+    if (wanted.mode == None || (current && *current == wanted) ||
+        SetCrtc(display, resources.get(), wanted))
+      continue;
+    granted = false;
+    // Refused (the screen could not take the size this setting needs, say), the monitor is lit
+    // again as it was rather than left dark.
+    const CrtcSetting* was = FindCrtc(before, wanted.crtc);
+    if (was && was->mode != None) SetCrtc(display, resources.get(), *was);
   }
   if (XRRGetOutputPrimary(display, root) != layout.primary)
     XRRSetOutputPrimary(display, root, layout.primary);
@@ -294,16 +326,14 @@ ScreenLayout WithModesFoundAgain(Display* display, const ScreenLayout& saved) {
   WithXErrorsTrappedOn(display, [&] {
     ScreenResources resources = CurrentScreenResources(display);
     if (!resources) return false;
-    bool resized = false;
-    for (CrtcSetting& crtc : found.crtcs) {
-      if (crtc.mode == None) continue;
-      const XRRModeInfo* mode = ModeFoundAgain(display, resources.get(), crtc);
-      if (!mode) continue;
-      resized = resized || mode->width != crtc.timings.width || mode->height != crtc.timings.height;
-      crtc.mode = mode->id;
-      crtc.timings = TimingsOf(*mode);
-    }
-    return !resized || FitScreen(display, *resources, &found);
+    if (!FindModesAgain(display, resources.get(), Fallback::kPreferredMode, &found) ||
+        FitScreen(display, *resources, &found))
+      return true;
+    // No screen the server allows holds the preferred modes: a monitor without its own mode
+    // keeps the one it has now.
+    found = saved;
+    return !FindModesAgain(display, resources.get(), Fallback::kCurrentMode, &found) ||
+           FitScreen(display, *resources, &found);
   });
   return found;
 }

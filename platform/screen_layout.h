@@ -1,7 +1,8 @@
 // The monitors of a screen as XRandR 1.3 arranges them: each CRTC's mode, position, rotation
 // and outputs, the screen's size and the primary output. A full-screen mode changes the primary
 // monitor alone, as on the system the show was made for: the whole arrangement is saved first,
-// every other monitor keeps its place and mode, and the saved arrangement is given back exactly.
+// every other monitor keeps its place and mode, and the saved arrangement is given back, exactly
+// while every output still offers its mode.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -44,16 +45,19 @@ std::optional<ScreenLayout> ReadScreenLayout(Display* display);
 std::optional<ScreenLayout> WithPrimaryMode(Display* display, const ScreenLayout& layout, int width,
                                             int height);
 
-// `saved` with every lit monitor's mode as the server offers it now. A monitor unplugged and
-// plugged in again since has its modes made anew under new ids: its saved mode is found by its
-// size and timings, failing that it takes its output's preferred mode, else keeps the one it has
-// now, and the screen is sized for the monitors as they will be lit.
+// `saved` with every lit monitor's mode as its output offers it now. The saved mode is kept while
+// the output still offers it. A monitor unplugged and plugged in again since has its modes made
+// anew under new ids: its saved mode is found by its size and timings; failing that, it takes its
+// output's preferred mode, else keeps the one it has now, and the screen is sized for the
+// monitors as they will be lit. Where no screen the server allows is large enough for a
+// preferred mode, the monitor keeps the mode it has now instead.
 ScreenLayout WithModesFoundAgain(Display* display, const ScreenLayout& saved);
 
 // Sets the whole arrangement with the server grabbed, so that no other client sees it half
 // changed; true when every request was granted. Monitors that `layout` keeps as they are stay
-// lit throughout. A pointer that lay on a monitor still lit afterwards stays on it: where it was,
-// or at the nearest point of it.
+// lit throughout; a monitor whose new setting the server refuses is lit again as it was. A pointer
+// that lay on a monitor still lit afterwards stays on it: where it was, or at the nearest point
+// of it.
 bool ApplyScreenLayout(Display* display, const ScreenLayout& layout);
 
 // Where the primary monitor lies on the screen: the output marked primary, else the monitor

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -17,28 +18,66 @@ using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
 
 constexpr int kMonitorWidth = 1024, kMonitorHeight = 768;
 constexpr char kLeftOutput[] = "DUMMY0", kRightOutput[] = "DUMMY1";
-// The modes of the configuration's monitor, which the driver gives only its first output.
+// The modes of the configuration's monitor, the first preferred, which the driver gives each
+// connected output.
 constexpr const char* kModes[] = {"1024x768", "800x600"};
 
 constexpr ScreenArea kLeftArea{0, 0, kMonitorWidth, kMonitorHeight};
 
-// The right-hand monitor's own mode: VESA's 1152 × 864 at 75 Hz, within the configured monitor's
-// sync ranges.
-constexpr char kOwnModeName[] = "1152x864";
-XRRModeInfo OwnMode() {
+// A mode as a modeline gives it: its dot clock, then across and down its size, sync start, sync
+// end and total, and its flags.
+struct Span {
+  unsigned size, syncStart, syncEnd, total;
+};
+struct ModeLine {
+  const char* name;
+  unsigned long dotClock;
+  Span across, down;
+  XRRModeFlags flags;
+};
+
+// The right-hand monitor's modes of its own, within the configured monitor's sync ranges: VESA's
+// 1152 × 864 at 75 Hz, and CVT's 960 × 600 at 60 Hz.
+constexpr ModeLine kLargerOwnMode{"1152x864",
+                                  108000000,
+                                  {1152, 1216, 1344, 1600},
+                                  {864, 865, 868, 900},
+                                  RR_HSyncPositive | RR_VSyncPositive};
+constexpr ModeLine kSmallerOwnMode{"960x600",
+                                   45250000,
+                                   {960, 1000, 1096, 1232},
+                                   {600, 603, 609, 613},
+                                   RR_HSyncNegative | RR_VSyncPositive};
+
+// How two monitors are arranged: the primary output, and the mode of its own that the right-hand
+// monitor runs in (null: the configuration's first).
+struct TwoMonitors {
+  Monitors monitors;
+  const char* primary;
+  const ModeLine* ownMode;
+};
+
+constexpr TwoMonitors kArrangements[] = {
+    {Monitors::kTwoPrimaryLeft, kLeftOutput, nullptr},
+    {Monitors::kTwoPrimaryRight, kRightOutput, nullptr},
+    {Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kRightOutput, &kLargerOwnMode},
+    {Monitors::kTwoPrimaryRightInASmallerModeOfItsOwn, kRightOutput, &kSmallerOwnMode},
+};
+
+XRRModeInfo ModeInfoOf(const ModeLine& line) {
   XRRModeInfo mode{};
-  mode.width = 1152;
-  mode.height = 864;
-  mode.dotClock = 108000000;
-  mode.hSyncStart = 1216;
-  mode.hSyncEnd = 1344;
-  mode.hTotal = 1600;
-  mode.vSyncStart = 865;
-  mode.vSyncEnd = 868;
-  mode.vTotal = 900;
-  mode.modeFlags = RR_HSyncPositive | RR_VSyncPositive;
-  mode.name = const_cast<char*>(kOwnModeName);
-  mode.nameLength = std::strlen(kOwnModeName);
+  mode.width = line.across.size;
+  mode.height = line.down.size;
+  mode.dotClock = line.dotClock;
+  mode.hSyncStart = line.across.syncStart;
+  mode.hSyncEnd = line.across.syncEnd;
+  mode.hTotal = line.across.total;
+  mode.vSyncStart = line.down.syncStart;
+  mode.vSyncEnd = line.down.syncEnd;
+  mode.vTotal = line.down.total;
+  mode.modeFlags = line.flags;
+  mode.name = const_cast<char*>(line.name);
+  mode.nameLength = std::strlen(line.name);
   return mode;
 }
 
@@ -69,6 +108,36 @@ Resources CurrentResources(Display* display) {
                    XRRFreeScreenResources);
 }
 
+// The resources once the driver has probed the outputs, as xrandr and desktops have it do.
+Resources ProbedResources(Display* display) {
+  return Resources(XRRGetScreenResources(display, DefaultRootWindow(display)),
+                   XRRFreeScreenResources);
+}
+
+std::string NameOf(const XRRScreenResources& resources, RRMode id) {
+  for (int i = 0; i < resources.nmode; ++i)
+    if (resources.modes[i].id == id)
+      return std::string(resources.modes[i].name, resources.modes[i].nameLength);
+  return "";
+}
+
+bool Offers(Display* display, XRRScreenResources* resources, RROutput output,
+            const std::string& modeName) {
+  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+  return info && std::any_of(info->modes, info->modes + info->nmode,
+                             [&](RRMode mode) { return NameOf(*resources, mode) == modeName; });
+}
+
+// Whether the output offers the configuration's modes with the first preferred, as a monitor
+// plugged in has them.
+bool OffersTheConfiguredModes(Display* display, XRRScreenResources* resources, RROutput output) {
+  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+  if (!info || info->npreferred < 1 || NameOf(*resources, info->modes[0]) != kModes[0])
+    return false;
+  return std::all_of(std::begin(kModes), std::end(kModes),
+                     [&](const char* name) { return Offers(display, resources, output, name); });
+}
+
 // Where the right-hand monitor shows in `mode`, beside the left one.
 ScreenArea RightArea(const XRRModeInfo& mode) {
   return {kMonitorWidth, 0, static_cast<int>(mode.width), static_cast<int>(mode.height)};
@@ -77,7 +146,10 @@ ScreenArea RightArea(const XRRModeInfo& mode) {
 // Lights the right-hand monitor in the mode `modeName`, on a screen grown at the pixel density
 // it started with, and makes `primary` the primary output. The screen may grow beyond the
 // configuration's Virtual size, which only limits the modes the driver keeps at start. The
-// server's refusals show in the layout read afterwards.
+// server's refusals show in the layout read afterwards. The dummy driver counts an output as
+// connected only while it is lit: until then it offers only the modes given to it, and once lit
+// and probed it offers the configuration's modes too, its first preferred, as a monitor plugged
+// in does.
 std::string LightTheRightMonitor(Display* display, const std::string& modeName,
                                  const std::string& primary) {
   const Resources resources = CurrentResources(display);
@@ -85,13 +157,9 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   RROutput right = OutputNamed(display, resources.get(), kRightOutput);
   const RRCrtc crtc = right ? CrtcFor(display, resources.get(), right) : 0;
   if (!crtc) return std::string("the dummy driver has no output ") + kRightOutput + " with a CRTC";
-  for (const char* name : kModes) {
-    const XRRModeInfo* mode = ModeNamed(*resources, name);
-    if (!mode) return std::string("the private Xorg has no mode ") + name;
-    XRRAddOutputMode(display, right, mode->id);
-  }
   const XRRModeInfo* lit = ModeNamed(*resources, modeName);
   if (!lit) return "the private Xorg has no mode " + modeName;
+  XRRAddOutputMode(display, right, lit->id);
   const ScreenArea area = RightArea(*lit);
   const int screen = DefaultScreen(display);
   const int width = area.x + area.width, height = std::max(kMonitorHeight, area.height);
@@ -103,18 +171,18 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   XRRSetOutputPrimary(display, DefaultRootWindow(display),
                       OutputNamed(display, resources.get(), primary));
   XSync(display, False);
+  const Resources probed = ProbedResources(display);
+  if (!probed || !OffersTheConfiguredModes(display, probed.get(), right))
+    return std::string("the dummy driver did not give ") + kRightOutput +
+           " the configuration's modes, its first preferred";
   return "";
 }
 
-// Gives the right-hand monitor the own mode that only it offers.
-std::string OfferTheOwnMode(Display* display) {
-  XRRModeInfo own = OwnMode();
-  const RRMode mode = XRRCreateMode(display, DefaultRootWindow(display), &own);
-  const Resources resources = CurrentResources(display);
-  const RROutput right = resources ? OutputNamed(display, resources.get(), kRightOutput) : 0;
-  if (!mode || !right) return std::string("the private Xorg did not make the mode ") + kOwnModeName;
-  XRRAddOutputMode(display, right, mode);
-  return "";
+// Makes the right-hand monitor's mode of its own.
+std::string MakeTheOwnMode(Display* display, const ModeLine& line) {
+  XRRModeInfo own = ModeInfoOf(line);
+  if (XRRCreateMode(display, DefaultRootWindow(display), &own)) return "";
+  return std::string("the private Xorg did not make the mode ") + line.name;
 }
 
 bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary,
@@ -128,22 +196,24 @@ bool HasBothMonitors(const MonitorLayout& layout, const std::string& primary,
 }  // namespace
 
 std::string ArrangeMonitors(Display* display, const std::string& displayName, Monitors monitors) {
-  if (monitors == Monitors::kOne) return "";
-  const bool ownMode = monitors == Monitors::kTwoPrimaryRightInAModeOfItsOwn;
-  const std::string primary = monitors == Monitors::kTwoPrimaryLeft ? kLeftOutput : kRightOutput;
-  if (ownMode) {
-    if (std::string failure = OfferTheOwnMode(display); !failure.empty()) return failure;
+  const auto two = std::find_if(std::begin(kArrangements), std::end(kArrangements),
+                                [&](const TwoMonitors& row) { return row.monitors == monitors; });
+  if (two == std::end(kArrangements)) return "";  // the driver's first monitor alone
+  if (two->ownMode) {
+    if (std::string failure = MakeTheOwnMode(display, *two->ownMode); !failure.empty())
+      return failure;
   }
-  const std::string rightMode = ownMode ? kOwnModeName : kModes[0];
-  if (std::string failure = LightTheRightMonitor(display, rightMode, primary); !failure.empty())
+  const std::string rightMode = two->ownMode ? two->ownMode->name : kModes[0];
+  if (std::string failure = LightTheRightMonitor(display, rightMode, two->primary);
+      !failure.empty())
     return failure;
-  const XRRModeInfo own = OwnMode();
-  const ScreenArea rightArea =
-      ownMode ? RightArea(own) : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
+  const ScreenArea rightArea = two->ownMode
+                                   ? RightArea(ModeInfoOf(*two->ownMode))
+                                   : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
   const std::optional<MonitorLayout> layout = ReadMonitorLayout(displayName);
-  if (layout && HasBothMonitors(*layout, primary, rightArea)) return "";
+  if (layout && HasBothMonitors(*layout, two->primary, rightArea)) return "";
   std::ostringstream failure;
-  failure << "the private Xorg did not take two monitors side by side, " << primary
+  failure << "the private Xorg did not take two monitors side by side, " << two->primary
           << " primary; its layout is ";
   if (layout)
     failure << *layout;
@@ -162,12 +232,17 @@ std::string ReplugMonitor(Display* display, const std::string& outputName,
   std::string name = modeName;
   timings.name = name.data();
   XRRDeleteOutputMode(display, output, old->id);
-  XRRDestroyMode(display, old->id);
+  if (after != ModeAfterReplug::kNoLongerOffered) XRRDestroyMode(display, old->id);
   XSync(display, False);
-  if (after == ModeAfterReplug::kGone) {
-    const Resources left = CurrentResources(display);
-    return left && !ModeNamed(*left, modeName) ? "" : "the mode " + modeName + " is still there";
-  }
+  const Resources left = CurrentResources(display);
+  if (!left) return "the private Xorg gives no RandR screen resources";
+  if (Offers(display, left.get(), output, modeName))
+    return outputName + " still offers the mode " + modeName;
+  const bool kept = ModeNamed(*left, modeName) != nullptr;
+  if (after == ModeAfterReplug::kNoLongerOffered)
+    return kept ? "" : "the mode " + modeName + " went with the output's offer";
+  if (kept) return "the mode " + modeName + " is still there";
+  if (after == ModeAfterReplug::kGone) return "";
   const RRMode made = XRRCreateMode(display, DefaultRootWindow(display), &timings);
   if (!made) return "the private Xorg did not make the mode " + modeName + " anew";
   XRRAddOutputMode(display, output, made);

@@ -7,19 +7,28 @@
 struct _XDisplay;
 
 // One 1024 × 768 monitor, or two side by side, DUMMY0 on the left and DUMMY1 on the right, with
-// the primary on either. DUMMY0 runs at 1024 × 768; DUMMY1 too, or, primary, in a mode of its
-// own that only it offers, 1152 × 864, as a monitor of another make would. Both offer 800 × 600.
-enum class Monitors { kOne, kTwoPrimaryLeft, kTwoPrimaryRight, kTwoPrimaryRightInAModeOfItsOwn };
+// the primary on either. Both offer the configuration's modes, 1024 × 768 (preferred) and
+// 800 × 600. DUMMY0 runs at 1024 × 768; DUMMY1 too, or, primary, in a mode of its own that only it
+// offers, as a monitor of another make would: larger than its preferred mode, 1152 × 864, or
+// smaller, 960 × 600.
+enum class Monitors {
+  kOne,
+  kTwoPrimaryLeft,
+  kTwoPrimaryRight,
+  kTwoPrimaryRightInALargerModeOfItsOwn,
+  kTwoPrimaryRightInASmallerModeOfItsOwn
+};
 
 // Lights the monitors beyond the driver's first and makes the wanted one primary, on the test's
 // connection to the server `displayName`. Empty once the layout is in place; otherwise why not.
 std::string ArrangeMonitors(_XDisplay* display, const std::string& displayName, Monitors monitors);
 
-// What unplugging a monitor and plugging it in again can do to its mode `modeName`: the mode is
-// taken from the output and destroyed (as `xrandr --delmode` and `--rmmode` do), then, where the
-// monitor still offers it, made anew with the same name and timings under another id and given
-// back to the output (`--newmode`, `--addmode`).
-enum class ModeAfterReplug { kMadeAnew, kGone };
+// What unplugging a monitor and plugging it in again can do to its mode `modeName`. The monitor
+// plugged in again no longer offers it: the mode is taken from the output (as `xrandr --delmode`
+// does), but lives on, since the user made it or another output offers it. Or the mode is gone:
+// destroyed too (`--rmmode`). Or it is made anew: destroyed, then made again with the same name
+// and timings under another id and given back to the output (`--newmode`, `--addmode`).
+enum class ModeAfterReplug { kNoLongerOffered, kGone, kMadeAnew };
 
 // Empty once done; otherwise why not.
 std::string ReplugMonitor(_XDisplay* display, const std::string& outputName,

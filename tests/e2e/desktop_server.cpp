@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 
 #include "server_process.h"
 #include "window_manager_probe.h"
@@ -14,17 +15,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The dummy driver draws into memory. Its monitor takes both modes, and the screen starts in the
-// first and larger one. No input device is added: xdotool types and clicks through XTEST.
+// The dummy driver draws into memory (its Device section, below). Its monitor takes both modes,
+// and the screen starts in the first and larger one. No input device is added: xdotool types and
+// clicks through XTEST.
 constexpr char kXorgConfig[] = R"(Section "ServerFlags"
   Option "AutoAddDevices" "false"
   Option "AutoEnableDevices" "false"
   Option "DontVTSwitch" "true"
-EndSection
-Section "Device"
-  Identifier "dummy"
-  Driver "dummy"
-  VideoRam 16384
 EndSection
 Section "Monitor"
   Identifier "monitor"
@@ -46,6 +43,15 @@ Section "Screen"
 EndSection
 )";
 
+// The dummy driver's memory, which bounds the screen's size.
+std::string DeviceSection(int videoMemory) {
+  return R"(Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam )" +
+         std::to_string(videoMemory) + "\nEndSection\n";
+}
+
 constexpr auto kStartTimeout = 30s;
 
 // twm lets the user place each new window by hand unless it takes the program's position (or
@@ -63,9 +69,9 @@ IconManagerFont "fixed"
 
 }  // namespace
 
-DesktopServer::DesktopServer(Monitors monitors, WindowManager windowManager)
+DesktopServer::DesktopServer(Monitors monitors, WindowManager windowManager, int videoMemory)
     : folder_("morvants-desktop-") {
-  if (StartXorg() && !(StartMonitors(monitors) && StartWindowManager(windowManager))) {
+  if (StartXorg(videoMemory) && !(StartMonitors(monitors) && StartWindowManager(windowManager))) {
     Disconnect();
     StopServerProcess(xorg_);
     xorg_ = 0;
@@ -85,8 +91,8 @@ void DesktopServer::EndWindowManagerAbruptly() {
   windowManager_ = 0;
 }
 
-bool DesktopServer::StartXorg() {
-  WriteWhole(folder_.File("xorg.conf"), kXorgConfig);
+bool DesktopServer::StartXorg(int videoMemory) {
+  WriteWhole(folder_.File("xorg.conf"), kXorgConfig + DeviceSection(videoMemory));
   int ready[2];
   if (pipe(ready) != 0) {
     failure_ = "no pipe to learn the private Xorg's display number";

@@ -15,10 +15,17 @@
 // window is under the pointer.
 enum class WindowManager { kOpenbox, kTwm };
 
+// The dummy driver's video memory, in KiB, bounds the screen: it refuses a screen of W × H pixels
+// unless its 4 × W × H bytes are fewer. Ample for every layout the tests set up.
+constexpr int kAmpleVideoMemory = 16384;
+// The least video memory that holds a screen of `width` × `height` pixels.
+constexpr int VideoMemoryFor(int width, int height) { return width * height * 4 / 1024 + 1; }
+
 class DesktopServer : public XServer {
  public:
   explicit DesktopServer(Monitors monitors = Monitors::kOne,
-                         WindowManager windowManager = WindowManager::kOpenbox);
+                         WindowManager windowManager = WindowManager::kOpenbox,
+                         int videoMemory = kAmpleVideoMemory);
   ~DesktopServer() override;
 
   // Why the desktop could not be started; empty once it runs.
@@ -29,7 +36,7 @@ class DesktopServer : public XServer {
   void EndWindowManagerAbruptly();
 
  private:
-  bool StartXorg();
+  bool StartXorg(int videoMemory);
   // Sets the monitors up before the window manager starts, so that it places windows on them.
   bool StartMonitors(Monitors monitors);
   bool StartWindowManager(WindowManager windowManager);

@@ -90,29 +90,6 @@ ScreenPoint NearestPointOf(const ScreenArea& area, const ScreenPoint& point) {
           std::clamp(point.y, area.y, area.y + area.height - 1)};
 }
 
-// Whether `after` has `monitor` lit again at its place in `before`, in whatever mode its output
-// offers now, every other monitor and the primary as in `before`, and a screen just large enough
-// for the monitors lit: what a restore gives when the monitor's own mode has gone.
-testing::AssertionResult LitAgainAtItsPlace(const MonitorLayout& after, const MonitorLayout& before,
-                                            const std::string& monitor) {
-  const std::optional<LitOutput> was = before.lit(monitor), is = after.lit(monitor);
-  if (!was || !is) return testing::AssertionFailure() << monitor << " is dark";
-  if (is->area.x != was->area.x || is->area.y != was->area.y)
-    return testing::AssertionFailure() << monitor << " is not at its place";
-  if (after.outputs.size() != before.outputs.size() || after.primary != before.primary)
-    return testing::AssertionFailure() << "the other monitors or the primary changed";
-  int width = 0, height = 0;
-  for (const LitOutput& output : after.outputs) {
-    if (output.name != monitor && !(before.lit(output.name) == output))
-      return testing::AssertionFailure() << output.name << " changed";
-    width = std::max(width, output.area.x + output.area.width);
-    height = std::max(height, output.area.y + output.area.height);
-  }
-  if (after.width != width || after.height != height)
-    return testing::AssertionFailure() << "the screen does not just hold the monitors lit";
-  return testing::AssertionSuccess();
-}
-
 bool Contains(const ScreenArea& outer, const ScreenArea& inner) {
   return inner.x >= outer.x && inner.y >= outer.y &&
          inner.x + inner.width <= outer.x + outer.width &&
@@ -352,6 +329,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 const Ending kEscapeToTheFocus{"EscapeToTheFocus", Sender::kEscapeKeyToTheFocus, 0, 0, true};
 
+// Where the primary monitor cannot have its own mode again, the mode it must come back in at its
+// place, by name and size, and the screen that then just holds both monitors.
+struct PrimaryInAnotherMode {
+  const char* mode;
+  Size size;
+  Size screen;
+};
+
+// Its output's preferred mode, which the dummy driver takes from the configuration, beside the
+// other monitor; or, where the screen cannot be made that large, the show's mode it has then.
+const PrimaryInAnotherMode kInItsPreferredMode{"1024x768", kDesktopSize, {2048, 768}};
+const PrimaryInAnotherMode kInTheShowsMode{"800x600", kShowSize, {1824, 768}};
+
+// Whether `pixels` take `millimetres` at the density of `pixelsBefore` in `millimetresBefore`,
+// to the millimetre.
+bool AtTheDensityOf(int millimetres, int pixels, int millimetresBefore, int pixelsBefore) {
+  return std::abs(millimetres * pixelsBefore - millimetresBefore * pixels) <= pixelsBefore;
+}
+
+// Whether `after` is `before` with `monitor` at its place in `back`'s mode, told by its name and
+// size, and the screen of `back`'s size at the density it had.
+testing::AssertionResult InAnotherModeAtItsPlace(const MonitorLayout& after,
+                                                 const MonitorLayout& before,
+                                                 const std::string& monitor,
+                                                 const PrimaryInAnotherMode& back) {
+  if (!AtTheDensityOf(after.widthMm, after.width, before.widthMm, before.width) ||
+      !AtTheDensityOf(after.heightMm, after.height, before.heightMm, before.height))
+    return testing::AssertionFailure() << "the screen's size in millimetres left its density";
+  MonitorLayout expected = before, seen = after;
+  expected.width = back.screen.width;
+  expected.height = back.screen.height;
+  expected.widthMm = after.widthMm;
+  expected.heightMm = after.heightMm;
+  for (LitOutput& output : expected.outputs) {
+    if (output.name != monitor) continue;
+    output.area.width = back.size.width;
+    output.area.height = back.size.height;
+    output.modeName = back.mode;
+    output.modeTimings.clear();
+  }
+  for (LitOutput& output : seen.outputs)
+    if (output.name == monitor) output.modeTimings.clear();
+  if (seen == expected) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "expected " << expected;
+}
+
 // A full-screen show on two monitors, how the user has the desktop, and how the show ends: by the
 // program's own shutdown, or by the guard's after a kill.
 struct TwoMonitorShow {
@@ -362,9 +385,13 @@ struct TwoMonitorShow {
   ScreenPoint pointer;
   // What becomes of the primary monitor's own mode when the monitor is unplugged and plugged in
   // again during the show; nullopt: it stays plugged.
-  std::optional<ModeAfterReplug> replug;
+  std::optional<ModeAfterReplug> replug = std::nullopt;
+  // How the primary monitor comes back where its output no longer offers its mode; nullopt: the
+  // whole layout comes back exactly.
+  std::optional<PrimaryInAnotherMode> primaryBack = std::nullopt;
   WindowManager windowManager = WindowManager::kOpenbox;
   KeysTo keys = KeysTo::kTheWindow;  // for the launcher's Return
+  int videoMemory = kAmpleVideoMemory;
 };
 
 void PrintTo(const TwoMonitorShow& row, std::ostream* out) { *out << row.name; }
@@ -372,12 +399,15 @@ void PrintTo(const TwoMonitorShow& row, std::ostream* out) { *out << row.name; }
 class FullScreenOnTwoMonitors : public testing::WithParamInterface<TwoMonitorShow>,
                                 public DesktopShowTest {
  protected:
-  FullScreenOnTwoMonitors() : DesktopShowTest(GetParam().monitors, GetParam().windowManager) {}
+  FullScreenOnTwoMonitors()
+      : DesktopShowTest(GetParam().monitors, GetParam().windowManager, GetParam().videoMemory) {}
 };
 
 // Only the primary monitor takes the show's mode, at its own corner, and the show covers that
 // monitor alone; the other keeps its mode and place. The pointer stays on the primary monitor,
-// at the nearest point of it that the show's mode keeps. The ending gives back the whole layout.
+// at the nearest point of it that the show's mode keeps. The ending gives back the whole layout;
+// a primary monitor whose output no longer offers its mode comes back lit at its place, in a mode
+// the output offers, and stays the primary one.
 TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBack) {
   const std::optional<MonitorLayout> before = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(before) << "the monitors' layout cannot be read";
@@ -414,22 +444,18 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
   const std::optional<int> status = show->waitForExit(Left(deadline));
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(status, ending.status);
-  std::optional<MonitorLayout> after;
-  const auto givenBack = [&] {
-    return row.replug == ModeAfterReplug::kGone ? LitAgainAtItsPlace(*after, *before, primary->name)
-                                                : testing::AssertionResult(*after == *before);
-  };
-  WaitUntil([&] { return (after = ReadMonitorLayout(desktop.name())) && givenBack(); },
-            Left(deadline));
+  // The program gives the layout back before it ends, and its guard before it goes.
+  ASSERT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+  const std::optional<MonitorLayout> after = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(after) << "the monitors' layout cannot be read after the show";
-  EXPECT_TRUE(givenBack()) << "before the show: " << *before << "\nafter: " << *after;
+  if (row.primaryBack) {
+    EXPECT_TRUE(InAnotherModeAtItsPlace(*after, *before, primary->name, *row.primaryBack))
+        << "\nbefore the show: " << *before << "\nafter: " << *after;
+  } else {
+    EXPECT_EQ(*after, *before);
+  }
   // The place the pointer had during the show is on the primary monitor in every mode.
-  EXPECT_EQ(
-      ReadUntil<std::optional<ScreenPoint>>([&] { return PointerPosition(desktop.display()); },
-                                            pointerOnTheShow, Left(deadline)),
-      pointerOnTheShow)
-      << "the pointer after the ending";
-  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+  EXPECT_EQ(PointerPosition(desktop.display()), pointerOnTheShow) << "the pointer after the ending";
 }
 
 // Pointers inside and outside the show's 800 × 600; the launcher's middle, where the pointer
@@ -443,13 +469,27 @@ INSTANTIATE_TEST_SUITE_P(
         TwoMonitorShow{"PrimaryLeftEscape", Monitors::kTwoPrimaryLeft, kEscape, kBelowTheShow},
         TwoMonitorShow{"PrimaryRightKill", Monitors::kTwoPrimaryRight, kKill, kInsideTheShow},
         TwoMonitorShow{"TwmEscapeToTheFocus", Monitors::kTwoPrimaryRight, kEscapeToTheFocus,
-                       kOnTheLauncher, std::nullopt, WindowManager::kTwm, KeysTo::kTheFocus},
-        TwoMonitorShow{"ReplugEscape", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kEscape,
+                       kOnTheLauncher, std::nullopt, std::nullopt, WindowManager::kTwm,
+                       KeysTo::kTheFocus},
+        TwoMonitorShow{"ReplugEscape", Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kEscape,
                        kBeyondTheShow, ModeAfterReplug::kMadeAnew},
-        TwoMonitorShow{"ReplugKill", Monitors::kTwoPrimaryRightInAModeOfItsOwn, kKill,
+        TwoMonitorShow{"ReplugKill", Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kKill,
                        kInsideTheShow, ModeAfterReplug::kMadeAnew},
-        TwoMonitorShow{"ReplugWithoutItsModeEscape", Monitors::kTwoPrimaryRightInAModeOfItsOwn,
-                       kEscape, kBelowTheShow, ModeAfterReplug::kGone}),
+        TwoMonitorShow{"ReplugNoLongerOfferingItsModeEscape",
+                       Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kEscape, kBeyondTheShow,
+                       ModeAfterReplug::kNoLongerOffered, kInItsPreferredMode},
+        TwoMonitorShow{"ReplugNoLongerOfferingItsModeKill",
+                       Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kKill, kBelowTheShow,
+                       ModeAfterReplug::kNoLongerOffered, kInItsPreferredMode},
+        TwoMonitorShow{"ReplugWithoutItsModeEscape",
+                       Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kEscape, kBelowTheShow,
+                       ModeAfterReplug::kGone, kInItsPreferredMode},
+        // The video memory holds the screen the desktop starts with, DUMMY1 at 960 × 600 beside
+        // DUMMY0, but not the one DUMMY1's preferred 1024 × 768 would need there.
+        TwoMonitorShow{"ReplugWithoutItsModeNoScreenForItsPreferredKill",
+                       Monitors::kTwoPrimaryRightInASmallerModeOfItsOwn, kKill, kInsideTheShow,
+                       ModeAfterReplug::kGone, kInTheShowsMode, WindowManager::kOpenbox,
+                       KeysTo::kTheWindow, VideoMemoryFor(1024 + 960, 768)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
