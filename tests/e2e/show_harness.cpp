@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "dialog_clicks.h"
 #include "sent_input.h"
 #include "tests/audio/alsa_capture.h"
 
@@ -87,9 +88,7 @@ std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
 
 void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher,
                       const std::optional<ScreenPoint>& pointer, KeysTo keys) {
-  // The full-screen radio button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
-  constexpr int kFullScreenX = (24 + 6) * 3 / 2, kFullScreenY = (77 + 5) * 13 / 8;
-  show.clickAt(launcher, kFullScreenX, kFullScreenY);
+  ClickOnLauncher(show, launcher, LauncherControl::kFullScreen);
   if (pointer) show.movePointerTo(*pointer);
   if (keys == KeysTo::kTheFocus)
     show.typeKeysToTheFocus("Return");

@@ -8,12 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "dialog_clicks.h"
 #include "show_harness.h"
 
 namespace {
-
-// The launcher's OK button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
-constexpr int kOkX = (77 + 107 / 2) * 3 / 2, kOkY = (141 + 7) * 13 / 8;
 
 enum class LauncherAction { Return, Escape, ClickOk, FullscreenThenReturn };
 
@@ -26,7 +24,7 @@ void Answer(ShowProcess& show, const WindowInfo& launcher, LauncherAction action
       show.typeKeys(launcher, "Escape");
       break;
     case LauncherAction::ClickOk:
-      show.clickAt(launcher, kOkX, kOkY);
+      ClickOnLauncher(show, launcher, LauncherControl::kOk);
       break;
     case LauncherAction::FullscreenThenReturn:
       ChooseFullScreen(show, launcher);
