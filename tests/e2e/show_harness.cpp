@@ -243,6 +243,7 @@ struct Launch {
   SwapPace pace = SwapPace::kFullSpeed;
   std::string stderrPath;  // the test's own stderr when empty
   bool standardStreamsClosed = false;
+  std::string fontConfigFile = {};  // the test's own FONTCONFIG_FILE, if any, when empty
 };
 
 // The program starts as from a desktop: every signal at its default (a test runner's shell may
@@ -273,6 +274,7 @@ pid_t LaunchProgram(const Launch& launch) {
     unsetenv("DISPLAY");
   if (!launch.authorityFile.empty()) setenv("XAUTHORITY", launch.authorityFile.c_str(), 1);
   setenv("HOME", launch.home.c_str(), 1);
+  if (!launch.fontConfigFile.empty()) setenv("FONTCONFIG_FILE", launch.fontConfigFile.c_str(), 1);
   if (launch.pace == SwapPace::kFullSpeed)
     setenv("vblank_mode", "0", 1);
   else
@@ -302,7 +304,8 @@ ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
   pid_ = LaunchProgram({server.name(), server.authorityFile(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
-                        options.pace, stderrPath_, options.standardStreamsClosed});
+                        options.pace, stderrPath_, options.standardStreamsClosed,
+                        options.fontConfigFile});
 }
 
 std::string ShowProcess::stderrText() const {
