@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "dialog_clicks.h"
 #include "sent_input.h"
 #include "tests/audio/alsa_capture.h"
 
@@ -87,9 +88,7 @@ std::optional<WindowInfo> StartWindowed(ShowProcess& show) {
 
 void ChooseFullScreen(ShowProcess& show, const WindowInfo& launcher,
                       const std::optional<ScreenPoint>& pointer, KeysTo keys) {
-  // The full-screen radio button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
-  constexpr int kFullScreenX = (24 + 6) * 3 / 2, kFullScreenY = (77 + 5) * 13 / 8;
-  show.clickAt(launcher, kFullScreenX, kFullScreenY);
+  ClickOnLauncher(show, launcher, LauncherControl::kFullScreen);
   if (pointer) show.movePointerTo(*pointer);
   if (keys == KeysTo::kTheFocus)
     show.typeKeysToTheFocus("Return");
@@ -244,6 +243,7 @@ struct Launch {
   SwapPace pace = SwapPace::kFullSpeed;
   std::string stderrPath;  // the test's own stderr when empty
   bool standardStreamsClosed = false;
+  std::string fontConfigFile = {};  // the test's own FONTCONFIG_FILE, if any, when empty
 };
 
 // The program starts as from a desktop: every signal at its default (a test runner's shell may
@@ -274,6 +274,7 @@ pid_t LaunchProgram(const Launch& launch) {
     unsetenv("DISPLAY");
   if (!launch.authorityFile.empty()) setenv("XAUTHORITY", launch.authorityFile.c_str(), 1);
   setenv("HOME", launch.home.c_str(), 1);
+  if (!launch.fontConfigFile.empty()) setenv("FONTCONFIG_FILE", launch.fontConfigFile.c_str(), 1);
   if (launch.pace == SwapPace::kFullSpeed)
     setenv("vblank_mode", "0", 1);
   else
@@ -303,7 +304,8 @@ ShowProcess::ShowProcess(const XServer& server, const ShowOptions& options)
   if (options.captureStderr) stderrPath_ = home_.File("stderr");
   pid_ = LaunchProgram({server.name(), server.authorityFile(), home_.Path(),
                         options.workingDirectory.empty() ? SourceDir() : options.workingDirectory,
-                        options.pace, stderrPath_, options.standardStreamsClosed});
+                        options.pace, stderrPath_, options.standardStreamsClosed,
+                        options.fontConfigFile});
 }
 
 std::string ShowProcess::stderrText() const {

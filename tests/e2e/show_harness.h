@@ -121,6 +121,8 @@ struct ShowOptions {
   bool captureStderr = false;
   // Starts the program with stdin, stdout and stderr closed, as some launchers do.
   bool standardStreamsClosed = false;
+  // The program's FONTCONFIG_FILE (private_fonts.h); the test's own fonts when empty.
+  std::string fontConfigFile;
 };
 
 class ShowProcess {

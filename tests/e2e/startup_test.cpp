@@ -5,15 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "dialog_clicks.h"
+#include "private_fonts.h"
 #include "show_harness.h"
 
 namespace {
-
-// The launcher's OK button, in pixels (dialog units scaled by 3/2 across, 13/8 down).
-constexpr int kOkX = (77 + 107 / 2) * 3 / 2, kOkY = (141 + 7) * 13 / 8;
 
 enum class LauncherAction { Return, Escape, ClickOk, FullscreenThenReturn };
 
@@ -26,7 +26,7 @@ void Answer(ShowProcess& show, const WindowInfo& launcher, LauncherAction action
       show.typeKeys(launcher, "Escape");
       break;
     case LauncherAction::ClickOk:
-      show.clickAt(launcher, kOkX, kOkY);
+      ClickOnLauncher(show, launcher, LauncherControl::kOk);
       break;
     case LauncherAction::FullscreenThenReturn:
       ChooseFullScreen(show, launcher);
@@ -38,19 +38,33 @@ struct LauncherCase {
   const char* name;
   LauncherAction action;
   bool asksForFullScreen;
+  // The family the program's sans-serif faces take (private_fonts.h); the machine's own when null.
+  const char* sansSerif = nullptr;
 };
+
+// Nimbus Sans (fonts-urw-base35) has a lower line height than DejaVu Sans or Noto Sans, so the
+// launcher's controls stand elsewhere than under either.
+constexpr char kNimbusSans[] = "Nimbus Sans";
 
 // A failing case names itself instead of showing its bytes.
 void PrintTo(const LauncherCase& launcherCase, std::ostream* out) { *out << launcherCase.name; }
 
 class LauncherWaysOut : public ::testing::TestWithParam<LauncherCase> {};
 
-// Every way out of the launcher starts the show; only the full-screen choice asks the
-// display for a mode, which a plain Xvfb refuses, so the user is asked to go windowed.
+// Every way out of the launcher starts the show, whatever font it is laid out in; only the
+// full-screen choice asks the display for a mode, which a plain Xvfb refuses, so the user is
+// asked to go windowed.
 TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
   XvfbServer server;
   ASSERT_TRUE(server.ok());
-  ShowProcess show(server);
+  ShowOptions options;
+  std::optional<PreferredSansSerif> fonts;
+  if (const char* family = GetParam().sansSerif) {
+    fonts.emplace(family);
+    ASSERT_EQ(fonts->sansFamily(), family) << "fontconfig does not give the test's font";
+    options.fontConfigFile = fonts->file();
+  }
+  ShowProcess show(server, options);
   auto launcher = show.waitForWindow(kLauncherTitle);
   ASSERT_TRUE(launcher) << "no launcher";
   Answer(show, *launcher, GetParam().action);
@@ -72,14 +86,17 @@ TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
   EXPECT_EQ(show.waitForExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, LauncherWaysOut,
-                         ::testing::Values(LauncherCase{"Return", LauncherAction::Return, false},
-                                           LauncherCase{"Escape", LauncherAction::Escape, false},
-                                           LauncherCase{"ClickOk", LauncherAction::ClickOk, false},
-                                           LauncherCase{"FullscreenThenReturn",
-                                                        LauncherAction::FullscreenThenReturn,
-                                                        true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, LauncherWaysOut,
+    ::testing::Values(
+        LauncherCase{"Return", LauncherAction::Return, false},
+        LauncherCase{"Escape", LauncherAction::Escape, false},
+        LauncherCase{"ClickOk", LauncherAction::ClickOk, false},
+        LauncherCase{"FullscreenThenReturn", LauncherAction::FullscreenThenReturn, true},
+        LauncherCase{"ClickOkInNimbusSans", LauncherAction::ClickOk, false, kNimbusSans},
+        LauncherCase{"FullscreenThenReturnInNimbusSans", LauncherAction::FullscreenThenReturn, true,
+                     kNimbusSans}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
   XvfbServer server;
