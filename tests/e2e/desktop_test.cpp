@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop_server.h"
+#include "mode_guard.h"
 #include "monitor_layout.h"
 #include "show_harness.h"
 
@@ -237,24 +238,6 @@ struct Ending {
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-// The program's guard is the other process on its executable; it ignores the termination
-// signals, so it is killed. True once it is gone.
-bool EndTheGuard(const ShowProcess& show, const std::string& displayName) {
-  std::vector<int> guards = ProgramProcesses(displayName);
-  guards.erase(std::remove(guards.begin(), guards.end(), show.pid()), guards.end());
-  if (guards.size() != 1) {
-    ADD_FAILURE() << "expected one guard beside the show, found " << guards.size();
-    return false;
-  }
-  kill(guards[0], SIGKILL);
-  return WaitUntil(
-      [&] {
-        const std::vector<int> left = ProgramProcesses(displayName);
-        return std::find(left.begin(), left.end(), guards[0]) == left.end();
-      },
-      2s);
-}
-
 void Send(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
           const std::string& displayName) {
   switch (ending.sender) {
@@ -280,7 +263,7 @@ void Send(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
 // guard did not end.
 bool EndTheShow(const Ending& ending, ShowProcess& show, const WindowInfo& demo,
                 const std::string& displayName) {
-  if (ending.guardEndedFirst && !EndTheGuard(show, displayName)) return false;
+  if (ending.guardEndedFirst && !EndTheModeGuard(show, displayName)) return false;
   Send(ending, show, demo, displayName);
   return true;
 }
