@@ -59,27 +59,6 @@ bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
   return focus == window.id;
 }
 
-// Answers the launcher with full screen; the demo window as soon as it is viewable, and how
-// long that took from the launcher's OK.
-std::optional<WindowInfo> StartFullScreenTimed(ShowProcess& show,
-                                               std::chrono::milliseconds* taken) {
-  auto launcher = show.waitForWindow(kLauncherTitle);
-  if (!launcher) return std::nullopt;
-  const auto confirmed = std::chrono::steady_clock::now();
-  ChooseFullScreen(show, *launcher);
-  std::optional<WindowInfo> demo;
-  WaitUntil(
-      [&] {
-        for (const WindowInfo& window : show.viewableWindows())
-          if (window.title == kDemoTitle) demo = window;
-        return demo.has_value() || !show.running();
-      },
-      30s, 5ms);
-  *taken = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 confirmed);
-  return demo;
-}
-
 // The program on a Wayland desktop of its own, with the music on ALSA's null device.
 using WaylandShowTest = ShowOnDesktopTest<WaylandServer>;
 
@@ -134,12 +113,11 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
   Start(pictures.Options());
-  std::chrono::milliseconds taken{};
-  auto demo = StartFullScreenTimed(*show, &taken);
+  auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";
-  // The window comes 0.1-0.35 s after OK, also with eight tests at once in the sanitized build;
-  // waiting for the emulated mode adds a whole second.
-  EXPECT_LT(taken.count(), 800) << "milliseconds from OK to the window";
+  // A mode change taken for real would have started the guard that gives it back, and waited a
+  // second for a screen size that never comes.
+  EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u) << "the show left the output's mode";
 
   auto box = show->waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report of the missing music";
