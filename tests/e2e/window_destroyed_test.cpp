@@ -59,6 +59,12 @@ struct WrittenLines {
 // lines, each told once.
 constexpr size_t kFewLines = 4;
 
+// How long the shutdown may take to come. The window's end can reach the program just after a
+// frame has begun; software Mesa, whose query of the gone window's size then fails, has taken up
+// to 1.5 s over that one frame under the sanitizers on a loaded machine, and the shutdown after
+// it about 0.7 s. A show that runs on without its window never ends at all.
+constexpr auto kShutdownComes = 5s;
+
 class WindowDestroyedByAnotherClient : public ShowOnDesktopTest<DesktopServer>,
                                        public testing::WithParamInterface<ShowStart> {};
 
@@ -92,11 +98,12 @@ TEST_P(WindowDestroyedByAnotherClient, EndsTheShowAndGivesTheLayoutBack) {
   XSync(desktop.display(), False);
   if (box) {
     // The show's shutdown runs behind the box, which stays to be answered.
-    EXPECT_TRUE(WaitUntil([&] { return ReadMonitorLayout(desktop.name()) == before; }, 2s))
+    EXPECT_TRUE(WaitUntil([&] { return ReadMonitorLayout(desktop.name()) == before; },
+                          kShutdownComes))
         << "the layout did not come back while the box was up";
     show->typeKeys(*box, "Return");
   }
-  const std::optional<int> status = show->waitForExit(2s);
+  const std::optional<int> status = show->waitForExit(kShutdownComes);
   ASSERT_TRUE(status) << "the program runs on without its window; "
                       << WrittenLines(show->stderrText());
   EXPECT_EQ(*status, 0);
