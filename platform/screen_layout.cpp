@@ -63,20 +63,39 @@ int PrimaryIndex(Display* display, XRRScreenResources* resources, RROutput prima
   return -1;
 }
 
+// The modes a monitor's output offers, in the output's order, and its preferred one (null when it
+// names none). A monitor driven by several outputs is told by its first. nullopt when the monitor
+// has no output or the output cannot be read.
+struct OfferedModes {
+  std::vector<const XRRModeInfo*> modes;
+  const XRRModeInfo* preferred = nullptr;
+};
+
+std::optional<OfferedModes> ModesOffered(Display* display, XRRScreenResources* resources,
+                                         const CrtcSetting& monitor) {
+  if (monitor.outputs.empty()) return std::nullopt;
+  OutputInfo output = OutputInfoOf(display, resources, monitor.outputs.front());
+  if (!output) return std::nullopt;
+  OfferedModes offered;
+  for (int i = 0; i < output->nmode; ++i)
+    if (const XRRModeInfo* mode = FindMode(*resources, output->modes[i]))
+      offered.modes.push_back(mode);
+  if (output->npreferred > 0) offered.preferred = FindMode(*resources, output->modes[0]);
+  return offered;
+}
+
 // The monitor's own mode that shows `width` × `height`, the one nearest its current rate among
 // several; null when it has none.
 const XRRModeInfo* ModeOfSize(Display* display, XRRScreenResources* resources,
                               const CrtcSetting& monitor, int width, int height) {
-  if (monitor.outputs.empty()) return nullptr;
-  OutputInfo output = OutputInfoOf(display, resources, monitor.outputs.front());
-  if (!output) return nullptr;
+  const std::optional<OfferedModes> offered = ModesOffered(display, resources, monitor);
+  if (!offered) return nullptr;
   const XRRModeInfo* current = FindMode(*resources, monitor.mode);
   const double currentRate = current ? RateOfMode(*current) : 0.0;
   const XRRModeInfo* nearest = nullptr;
   double nearestGap = 0.0;
-  for (int i = 0; i < output->nmode; ++i) {
-    const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
-    if (!mode || ShownSize(*mode, monitor.rotation) != std::make_pair(width, height)) continue;
+  for (const XRRModeInfo* mode : offered->modes) {
+    if (ShownSize(*mode, monitor.rotation) != std::make_pair(width, height)) continue;
     const double gap = std::fabs(RateOfMode(*mode) - currentRate);
     if (!nearest || gap < nearestGap) {
       nearest = mode;
@@ -143,19 +162,16 @@ enum class Fallback { kPreferredMode, kCurrentMode };
 // and the output has one; else the mode the monitor has now. Null when there is none of these.
 const XRRModeInfo* ModeFoundAgain(Display* display, XRRScreenResources* resources,
                                   const CrtcSetting& saved, Fallback fallback) {
-  if (saved.outputs.empty()) return nullptr;
-  OutputInfo output = OutputInfoOf(display, resources, saved.outputs.front());
-  if (!output) return nullptr;
+  const std::optional<OfferedModes> offered = ModesOffered(display, resources, saved);
+  if (!offered) return nullptr;
   const XRRModeInfo* sameTimings = nullptr;
-  for (int i = 0; i < output->nmode; ++i) {
-    const XRRModeInfo* mode = FindMode(*resources, output->modes[i]);
-    if (!mode || !(TimingsOf(*mode) == saved.timings)) continue;
+  for (const XRRModeInfo* mode : offered->modes) {
+    if (!(TimingsOf(*mode) == saved.timings)) continue;
     if (mode->id == saved.mode) return mode;
     if (!sameTimings) sameTimings = mode;
   }
   if (sameTimings) return sameTimings;
-  if (fallback == Fallback::kPreferredMode && output->npreferred > 0)
-    return FindMode(*resources, output->modes[0]);
+  if (fallback == Fallback::kPreferredMode && offered->preferred) return offered->preferred;
   const CrtcInfo current = CrtcInfoOf(display, resources, saved.crtc);
   return current ? FindMode(*resources, current->mode) : nullptr;
 }

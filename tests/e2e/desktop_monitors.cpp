@@ -8,6 +8,8 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "monitor_layout.h"
 
@@ -121,21 +123,33 @@ std::string NameOf(const XRRScreenResources& resources, RRMode id) {
   return "";
 }
 
+// The names of the modes the output offers, in its order, its preferred ones first; how many
+// are preferred goes to `preferred`.
+std::vector<std::string> OfferedModeNames(Display* display, XRRScreenResources* resources,
+                                          RROutput output, int* preferred = nullptr) {
+  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
+  std::vector<std::string> names;
+  if (!info) return names;
+  for (int i = 0; i < info->nmode; ++i) names.push_back(NameOf(*resources, info->modes[i]));
+  if (preferred) *preferred = info->npreferred;
+  return names;
+}
+
 bool Offers(Display* display, XRRScreenResources* resources, RROutput output,
             const std::string& modeName) {
-  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
-  return info && std::any_of(info->modes, info->modes + info->nmode,
-                             [&](RRMode mode) { return NameOf(*resources, mode) == modeName; });
+  const std::vector<std::string> names = OfferedModeNames(display, resources, output);
+  return std::find(names.begin(), names.end(), modeName) != names.end();
 }
 
 // Whether the output offers the configuration's modes with the first preferred, as a monitor
 // plugged in has them.
 bool OffersTheConfiguredModes(Display* display, XRRScreenResources* resources, RROutput output) {
-  const OutputInfo info(XRRGetOutputInfo(display, resources, output), XRRFreeOutputInfo);
-  if (!info || info->npreferred < 1 || NameOf(*resources, info->modes[0]) != kModes[0])
-    return false;
-  return std::all_of(std::begin(kModes), std::end(kModes),
-                     [&](const char* name) { return Offers(display, resources, output, name); });
+  int preferred = 0;
+  const std::vector<std::string> names = OfferedModeNames(display, resources, output, &preferred);
+  if (preferred < 1 || names.empty() || names[0] != kModes[0]) return false;
+  return std::all_of(std::begin(kModes), std::end(kModes), [&](const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  });
 }
 
 // Where the right-hand monitor shows in `mode`, beside the left one.
