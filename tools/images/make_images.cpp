@@ -1,5 +1,8 @@
 // Draws the show's pictures and writes them as 24-bit uncompressed bottom-up BMP files.
 // Usage: make_images <output folder>
+// Every picture is drawn before any is written: when a face the pictures letter in is missing,
+// the program says which and writes none, so that the folder never holds pictures that differ
+// from the show's.
 #include <cairo.h>
 
 #include <cmath>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "cards.h"
+#include "face_check.h"
 #include "images/bmp_file.h"
 #include "images/bmp_layout.h"
 
@@ -16,7 +20,13 @@ namespace {
 
 constexpr LONG kPixelsPerMetre = 2835;  // 72 dots per inch
 
-bool WriteCard(const Card& card, const std::string& folder) {
+struct Picture {
+  const char* file;
+  BITMAPINFO info;
+  std::vector<unsigned char> pixels;
+};
+
+Picture PaintCard(const Card& card) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, card.width, card.height);
   cairo_t* cr = cairo_create(surface);
@@ -28,8 +38,8 @@ bool WriteCard(const Card& card, const std::string& folder) {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
 
-  BITMAPINFO info{};
-  BITMAPINFOHEADER& header = info.bmiHeader;
+  Picture picture{card.file, {}, {}};
+  BITMAPINFOHEADER& header = picture.info.bmiHeader;
   header.biSize = sizeof(BITMAPINFOHEADER);
   header.biWidth = card.width;
   header.biHeight = card.height;
@@ -43,13 +53,13 @@ bool WriteCard(const Card& card, const std::string& folder) {
 
   // Cairo's rows run top-down as native 32-bit xRGB words; the file wants bottom-up rows of
   // blue, green, red bytes.
-  std::vector<unsigned char> pixels(header.biSizeImage, 0);
+  picture.pixels.assign(header.biSizeImage, 0);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int sourceStride = cairo_image_surface_get_stride(surface);
   for (int row = 0; row < card.height; ++row) {
     const uint32_t* from =
         reinterpret_cast<const uint32_t*>(data + (card.height - 1 - row) * sourceStride);
-    unsigned char* to = pixels.data() + row * stride;
+    unsigned char* to = picture.pixels.data() + row * stride;
     for (int x = 0; x < card.width; ++x) {
       to[3 * x] = from[x] & 0xFF;
       to[3 * x + 1] = (from[x] >> 8) & 0xFF;
@@ -57,8 +67,12 @@ bool WriteCard(const Card& card, const std::string& folder) {
     }
   }
   cairo_surface_destroy(surface);
-  const std::string path = folder + "/" + card.file;
-  if (SaveBmp(path.c_str(), &info, pixels.data()) != 0) {
+  return picture;
+}
+
+bool WritePicture(const Picture& picture, const std::string& folder) {
+  const std::string path = folder + "/" + picture.file;
+  if (SaveBmp(path.c_str(), &picture.info, picture.pixels.data()) != 0) {
     fprintf(stderr, "make_images: cannot write %s\n", path.c_str());
     return false;
   }
@@ -72,8 +86,16 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: make_images <output folder>\n");
     return 2;
   }
-  for (const Card& card : ShowCards()) {
-    if (!WriteCard(card, argv[1])) return 1;
+  std::vector<Picture> pictures;
+  for (const Card& card : ShowCards()) pictures.push_back(PaintCard(card));
+  for (const MissingFace& face : MissingFaces())
+    fprintf(stderr,
+            "make_images: the face \"%s\" is not installed (fontconfig gives %s); no picture "
+            "written\n",
+            face.asked.c_str(), face.given.c_str());
+  if (!MissingFaces().empty()) return 1;
+  for (const Picture& picture : pictures) {
+    if (!WritePicture(picture, argv[1])) return 1;
   }
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "face_check.h"
+
 void PaintBackground(cairo_t* cr, int width, int height, Colour top, Colour bottom) {
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, height);
   cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
@@ -68,6 +70,7 @@ void DrawText(cairo_t* cr, const char* text, double x, double y, double maxWidth
                          style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, style.size);
+  CheckFace(cr, style.family, style.bold, style.italic);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, text, &extents);
   if (extents.width > maxWidth) {

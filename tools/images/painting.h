@@ -35,6 +35,7 @@ struct TextStyle {
 };
 
 // Draws one line of text centred on x at baseline y, no wider than maxWidth, with a soft
-// glow and a drop shadow baked in.
+// glow and a drop shadow baked in. A face of the style that is not installed is noted among
+// the missing faces (face_check.h).
 void DrawText(cairo_t* cr, const char* text, double x, double y, double maxWidth,
               const TextStyle& style);
