@@ -52,8 +52,6 @@ std::string DeviceSection(int videoMemory) {
          std::to_string(videoMemory) + "\nEndSection\n";
 }
 
-constexpr auto kStartTimeout = 30s;
-
 // twm lets the user place each new window by hand unless it takes the program's position (or
 // places the window itself), and titles every window, frameless ones too, since it knows no hints
 // for them. Its default fonts need font sets that the server lacks; the server's own "fixed" does.
@@ -111,7 +109,7 @@ bool DesktopServer::StartXorg(int videoMemory) {
     _exit(kCannotRun);
   }
   close(ready[1]);
-  const std::string number = ReadLineWithin(ready[0], kStartTimeout);
+  const std::string number = ReadLineWithin(ready[0], kPatience);
   close(ready[0]);
   if (number.empty()) {
     // Ends a server that is still starting; one that has ended only leaves its status.
@@ -165,7 +163,7 @@ bool DesktopServer::StartWindowManager(WindowManager windowManager) {
             ended = Ended(windowManager_, &status);
             return ended || probe.Managed();
           },
-          kStartTimeout, 50ms) &&
+          kPatience, 50ms) &&
       !ended)
     return true;
   if (ended) {

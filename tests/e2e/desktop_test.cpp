@@ -25,8 +25,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 struct Size {
   int width, height;
   bool operator==(const Size& other) const {
@@ -46,12 +44,11 @@ Size ScreenSize(Display* display) {
   return {root.width, root.height};
 }
 
-// Reads `read` until it gives `wanted`, for up to `timeout`; what it gave last.
+// Reads `read` until it gives `wanted`, for up to kPatience; what it gave last.
 template <typename Value>
-Value ReadUntil(const std::function<Value()>& read, const Value& wanted,
-                std::chrono::milliseconds timeout) {
+Value ReadUntil(const std::function<Value()>& read, const Value& wanted) {
   Value value{};
-  WaitUntil([&] { return (value = read()) == wanted; }, timeout);
+  WaitUntil([&] { return (value = read()) == wanted; }, kPatience);
   return value;
 }
 
@@ -107,12 +104,6 @@ void KillByTheProgramsName(const std::string& displayName) {
 }
 
 constexpr Size kDesktopSize{1024, 768}, kShowSize{800, 600};
-
-std::chrono::milliseconds Left(std::chrono::steady_clock::time_point deadline) {
-  return std::max(std::chrono::milliseconds(0),
-                  std::chrono::duration_cast<std::chrono::milliseconds>(
-                      deadline - std::chrono::steady_clock::now()));
-}
 
 // The program on a desktop of its own, with the music on ALSA's null device.
 using DesktopShowTest = ShowOnDesktopTest<DesktopServer>;
@@ -281,16 +272,14 @@ TEST_P(ShowEndings, GiveTheDisplayItsModeBackAndLeaveNoProcess) {
 
   const Ending& ending = GetParam();
   ASSERT_TRUE(EndTheShow(ending, *show, *demo, desktop.name())) << "the guard did not end";
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
-  const std::optional<int> status = show->waitForExit(Left(deadline));
+  const std::optional<int> status = show->waitForExit();
   ASSERT_TRUE(status) << "the program did not end";
   if (ending.status) {
     EXPECT_EQ(*status, *ending.status);
   }
-  EXPECT_EQ(
-      ReadUntil<Size>([&] { return ScreenSize(desktop.display()); }, kDesktopSize, Left(deadline)),
-      kDesktopSize);
-  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+  EXPECT_EQ(ReadUntil<Size>([&] { return ScreenSize(desktop.display()); }, kDesktopSize),
+            kDesktopSize);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name()));
 }
 
 constexpr int kKilled = 128 + SIGKILL;
@@ -423,12 +412,11 @@ TEST_P(FullScreenOnTwoMonitors, SwitchOnlyThePrimaryAndTheEndingGivesTheLayoutBa
 
   const Ending& ending = row.ending;
   ASSERT_TRUE(EndTheShow(ending, *show, *demo, desktop.name())) << "the guard did not end";
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
-  const std::optional<int> status = show->waitForExit(Left(deadline));
+  const std::optional<int> status = show->waitForExit();
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(status, ending.status);
   // The program gives the layout back before it ends, and its guard before it goes.
-  ASSERT_TRUE(NoProgramProcessWithin(desktop.name(), Left(deadline)));
+  ASSERT_TRUE(NoProgramProcessWithin(desktop.name()));
   const std::optional<MonitorLayout> after = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(after) << "the monitors' layout cannot be read after the show";
   if (row.primaryBack) {

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-using namespace std::chrono_literals;
-
 bool EndTheModeGuard(const ShowProcess& show, const std::string& displayName) {
   std::vector<int> guards = ProgramProcesses(displayName);
   guards.erase(std::remove(guards.begin(), guards.end(), show.pid()), guards.end());
@@ -20,5 +18,5 @@ bool EndTheModeGuard(const ShowProcess& show, const std::string& displayName) {
         const std::vector<int> left = ProgramProcesses(displayName);
         return std::find(left.begin(), left.end(), guards[0]) == left.end();
       },
-      2s);
+      kPatience);
 }

@@ -127,7 +127,7 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
   }
   close(pipeFds[1]);
   // The number is written once the server accepts clients.
-  const std::string ready = ReadLineWithin(pipeFds[0], 30s);
+  const std::string ready = ReadLineWithin(pipeFds[0], kPatience);
   close(pipeFds[0]);
   if (ready.empty()) {
     StopServerProcess(pid);
@@ -151,10 +151,7 @@ void ShowCookieFrom(const std::string& file) {
 
 bool XServer::Connect(const std::string& name, const std::string& authorityFile) {
   if (!authorityFile.empty()) ShowCookieFrom(authorityFile);
-  for (int tries = 0; tries < 50 && !display_; ++tries) {
-    display_ = XOpenDisplay(name.c_str());
-    if (!display_) std::this_thread::sleep_for(100ms);
-  }
+  WaitUntil([&] { return (display_ = XOpenDisplay(name.c_str())) != nullptr; }, kPatience, 100ms);
   // Later connections, to other servers, show their own cookies.
   XSetAuthorization(nullptr, 0, nullptr, 0);
   if (!display_) return false;
@@ -442,7 +439,7 @@ void ShowProcess::typeKeysToTheFocus(const std::string& keys) {
 // xdotool's own --sync waits 15 s for a move that is not needed, where the pointer is already.
 void ShowProcess::movePointerTo(const ScreenPoint& point) {
   runXdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
-  WaitUntil([&] { return PointerPosition(server_.display()) == point; }, 2s);
+  WaitUntil([&] { return PointerPosition(server_.display()) == point; }, kPatience);
 }
 
 std::optional<ScreenPoint> PointerPosition(Display* display) {
@@ -610,6 +607,6 @@ bool WaitUntilTheIntroShows(ShowProcess& show, Display* display, const WindowInf
         shows = ScreenshotOf(display, demo).litPixels(0, 0, demo.width / 2, demo.height / 2) > 500;
         return shows || !show.running();
       },
-      60s, 100ms);
+      kPatience, 100ms);
   return shows;
 }

@@ -21,6 +21,11 @@
 
 struct _XDisplay;
 
+// How long a test waits for what must come (a window, a box, the program's end, the display's
+// mode back) before it fails: long enough that a busy machine only makes the test slower, since
+// no test judges how soon anything comes.
+inline constexpr std::chrono::seconds kPatience{60};
+
 struct ScreenOptions {
   int width = 1024, height = 768, depth = 24;
   bool glx = true;
@@ -44,7 +49,7 @@ class XServer {
   virtual bool takesSentInputOnly() const { return false; }
 
  protected:
-  // Connects to the server, waiting a few seconds for it to answer; false when it does not.
+  // Connects to the server, waiting for it to answer; false when it does not.
   // With an authority file, the test and the programs it starts show its cookie.
   bool Connect(const std::string& name, const std::string& authorityFile = "");
   // Closes the test's connection; a server must still be running for that.
@@ -135,15 +140,14 @@ class ShowProcess {
   ShowProcess& operator=(const ShowProcess&) = delete;
 
   // The first viewable top-level window whose title equals `title`, waiting up to `timeout`.
-  std::optional<WindowInfo> waitForWindow(
-      const std::string& title, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  std::optional<WindowInfo> waitForWindow(const std::string& title,
+                                          std::chrono::milliseconds timeout = kPatience);
   // The first viewable message box with this caption and text, waiting up to `timeout`.
-  std::optional<WindowInfo> waitForMessageBox(
-      const std::string& caption, const std::string& text,
-      std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  std::optional<WindowInfo> waitForMessageBox(const std::string& caption,
+                                              const std::string& text,
+                                              std::chrono::milliseconds timeout = kPatience);
   // True when no viewable window with this title exists within `timeout`.
-  bool waitForWindowGone(const std::string& title,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  bool waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout = kPatience);
   std::vector<WindowInfo> viewableWindows();
   // Gives the window the keyboard focus and types the xdotool key names into it; on a server
   // that takes sent input only, sends the keys to the window as events instead.
@@ -158,7 +162,7 @@ class ShowProcess {
   void requestClose(const WindowInfo& window);
   Screenshot screenshot();
   // The exit code, or nullopt when the process has not ended within `timeout`.
-  std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout = kPatience);
   bool running();
   // Sends the signal to the program itself, as kill(1) would.
   void sendSignal(int signalNumber);
@@ -188,7 +192,7 @@ struct FinishedRun {
 // Runs the program with DISPLAY set to `display`, or unset when it is nullopt, where no X
 // server answers, and waits up to `timeout` for it to end.
 FinishedRun RunWithoutAServer(const std::optional<std::string>& display,
-                              std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                              std::chrono::milliseconds timeout = kPatience);
 
 // What a window manager sends when the window's close box is pressed; the server has it
 // before this returns.
@@ -211,7 +215,7 @@ std::optional<ScreenPoint> PointerPosition(_XDisplay* display);
 
 // Waits until the intro's first corner bar shows in the demo window, read from the window
 // itself: it needs the meshes, so once it shows the set-up has run and the show is under way.
-// False when it does not show within a minute or the program ends first.
+// False when it does not show within kPatience or the program ends first.
 bool WaitUntilTheIntroShows(ShowProcess& show, _XDisplay* display, const WindowInfo& demo);
 
 // Live processes on this display that `picked` chooses by their /proc folder. A process that
@@ -221,7 +225,8 @@ std::vector<int> ProcessesOnDisplay(const std::string& displayName,
 // Live processes of the program on this display: the show and any process it started, whatever
 // they are named, since they run the program's own executable.
 std::vector<int> ProgramProcesses(const std::string& displayName);
-bool NoProgramProcessWithin(const std::string& displayName, std::chrono::milliseconds timeout);
+bool NoProgramProcessWithin(const std::string& displayName,
+                            std::chrono::milliseconds timeout = kPatience);
 
 // Checks `condition` until it holds, `step` apart; false when `timeout` passes first.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout,

@@ -32,11 +32,29 @@ int GreyPixelsInCentre(const Screenshot& shot, const WindowInfo& window) {
   return grey;
 }
 
+// What the window shows until `seen` holds of it, for up to kPatience; what it showed last.
+Quadrants LitQuadrantsOnceThey(ShowProcess& show, const WindowInfo& window,
+                               bool (*seen)(const Quadrants&)) {
+  Quadrants lit{};
+  WaitUntil(
+      [&] {
+        lit = LitQuadrants(show.screenshot(), window);
+        return seen(lit);
+      },
+      kPatience, 100ms);
+  return lit;
+}
+
+bool FirstBarLit(const Quadrants& lit) { return lit.upperLeft > 500; }
+bool OtherBarsLit(const Quadrants& lit) {
+  return lit.upperRight > 500 && lit.lowerLeft > 500 && lit.lowerRight > 500;
+}
+
 using Intro = WindowedShowTest;
 
 TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
-  std::this_thread::sleep_for(2s);
-  Quadrants lit = LitQuadrants(show.screenshot(), *demo);
+  // The first frame that shows anything shows the first bar alone.
+  Quadrants lit = LitQuadrantsOnceThey(show, *demo, FirstBarLit);
   EXPECT_GT(lit.upperLeft, 500);
   EXPECT_LT(lit.upperRight, 20);
   EXPECT_LT(lit.lowerLeft, 20);
@@ -45,7 +63,7 @@ TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
 
   // The core comes at 13.3 s of show time; the clock started a little after the window.
   int mostGrey = 0;
-  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+  for (auto deadline = std::chrono::steady_clock::now() + kPatience;
        std::chrono::steady_clock::now() < deadline && mostGrey < 2000;)
     mostGrey = std::max(mostGrey, GreyPixelsInCentre(show.screenshot(), *demo));
   EXPECT_GE(mostGrey, 2000) << "no grey core in the centre";
@@ -79,8 +97,7 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
 
   show.typeKeys(*box, "Return");
   ASSERT_TRUE(show.waitForWindowGone("Error"));
-  std::this_thread::sleep_for(11500ms);
-  lit = LitQuadrants(show.screenshot(), *demo);
+  lit = LitQuadrantsOnceThey(show, *demo, OtherBarsLit);
   EXPECT_GT(lit.upperRight, 500) << "the clock did not start";
   EXPECT_GT(lit.lowerLeft, 500);
   EXPECT_GT(lit.lowerRight, 500);

@@ -14,8 +14,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // True once `window` is gone from the server; the test's connection ignores the error.
 bool WindowGone(Display* display, long window) {
   XWindowAttributes attributes;
@@ -30,7 +28,7 @@ TEST_F(StaleWindowManager, ItsGoneCheckWindowIsReportedAndTheShowRunsOn) {
       desktop.display(), DefaultRootWindow(desktop.display()), "_NET_SUPPORTING_WM_CHECK");
   ASSERT_EQ(check.size(), 1u) << "the killed window manager left no check window on the root";
   // The server destroys the manager's windows once it sees its connection closed.
-  ASSERT_TRUE(WaitUntil([&] { return WindowGone(desktop.display(), check[0]); }, 10s))
+  ASSERT_TRUE(WaitUntil([&] { return WindowGone(desktop.display(), check[0]); }, kPatience))
       << "the killed window manager's check window is still there";
 
   ShowOptions options;

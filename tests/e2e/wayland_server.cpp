@@ -55,8 +55,6 @@ const CompositorCommand& CommandFor(Compositor compositor) {
   return compositor == Compositor::kWeston ? kWeston : kMutter;
 }
 
-constexpr auto kStartTimeout = 30s;
-
 // The display number the log gives, empty while it gives none.
 std::string ListeningDisplay(const std::string& log, const char* listening) {
   const size_t at = log.find(listening);
@@ -138,7 +136,7 @@ bool WaylandServer::Start() {
         number = ListeningDisplay(ReadWhole(output), command.listening);
         return ended || !number.empty();
       },
-      kStartTimeout, 50ms);
+      kPatience, 50ms);
   if (ended) {
     group_ = 0;
     failure_ = CouldNotRun(status)
@@ -162,7 +160,7 @@ bool WaylandServer::Start() {
     return false;
   }
   ManagementProbe probe(display());
-  if (!WaitUntil([&] { return probe.Managed(); }, kStartTimeout, 50ms)) {
+  if (!WaitUntil([&] { return probe.Managed(); }, kPatience, 50ms)) {
     failure_ = name + " does not manage X windows; its output ends:" + EndOfLog(output);
     return false;
   }

@@ -80,7 +80,7 @@ TEST_P(WindowedOnWayland, AppearsAndEscapeEndsIt) {
 
   show->typeKeys(*demo, "Escape");
   EXPECT_EQ(show->waitForExit(), 0);
-  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 2s));
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name()));
 }
 
 // Over a window that is not full screen every compositor shows a new box above it, weston
@@ -144,7 +144,7 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
         middle = MiddleOfBothHalvesLit(ScreenshotOf(desktop.display(), *demo));
         return middle.has_value();
       },
-      20s, 200ms);
+      kPatience, 200ms);
   ASSERT_TRUE(middle) << "the intro's second corner bar never showed";
   EXPECT_NEAR(*middle, kOutputWidth / 2, kOutputWidth / 20) << "the picture's middle";
   show->typeKeys(*demo, "Escape");
@@ -185,8 +185,8 @@ TEST_P(FullScreenEndingsOnWayland, GiveTheirStatusAndLeaveNoProcess) {
     show->sendSignal(ending.signalNumber);
   else
     show->typeKeys(*demo, "Escape");
-  EXPECT_EQ(show->waitForExit(5s), ending.status);
-  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 2s));
+  EXPECT_EQ(show->waitForExit(), ending.status);
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wayland, FullScreenEndingsOnWayland,

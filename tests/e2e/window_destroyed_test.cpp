@@ -21,8 +21,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 struct ShowStart {
   const char* name;
   bool fullScreen;
@@ -59,12 +57,6 @@ struct WrittenLines {
 // lines, each told once.
 constexpr size_t kFewLines = 4;
 
-// How long the shutdown may take to come. The window's end can reach the program just after a
-// frame has begun; software Mesa, whose query of the gone window's size then fails, has taken up
-// to 1.5 s over that one frame under the sanitizers on a loaded machine, and the shutdown after
-// it about 0.7 s. A show that runs on without its window never ends at all.
-constexpr auto kShutdownComes = 5s;
-
 class WindowDestroyedByAnotherClient : public ShowOnDesktopTest<DesktopServer>,
                                        public testing::WithParamInterface<ShowStart> {};
 
@@ -99,11 +91,11 @@ TEST_P(WindowDestroyedByAnotherClient, EndsTheShowAndGivesTheLayoutBack) {
   if (box) {
     // The show's shutdown runs behind the box, which stays to be answered.
     EXPECT_TRUE(WaitUntil([&] { return ReadMonitorLayout(desktop.name()) == before; },
-                          kShutdownComes))
+                          kPatience))
         << "the layout did not come back while the box was up";
     show->typeKeys(*box, "Return");
   }
-  const std::optional<int> status = show->waitForExit(kShutdownComes);
+  const std::optional<int> status = show->waitForExit();
   ASSERT_TRUE(status) << "the program runs on without its window; "
                       << WrittenLines(show->stderrText());
   EXPECT_EQ(*status, 0);
@@ -111,7 +103,7 @@ TEST_P(WindowDestroyedByAnotherClient, EndsTheShowAndGivesTheLayoutBack) {
   const std::optional<MonitorLayout> after = ReadMonitorLayout(desktop.name());
   ASSERT_TRUE(after) << "the monitors' layout cannot be read after the show";
   EXPECT_EQ(*after, *before);
-  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), 0ms));
+  EXPECT_TRUE(NoProgramProcessWithin(desktop.name(), std::chrono::milliseconds(0)));
   const WrittenLines written(show->stderrText());
   EXPECT_FALSE(written.repeated) << written;
   EXPECT_LE(written.lines.size(), kFewLines) << written;

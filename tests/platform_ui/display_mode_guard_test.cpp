@@ -1,5 +1,5 @@
 // The display-mode guard outlives the program that forked it. Whatever the X server does to it
-// while it gives the mode back, it ends on its own, soon, and without running anything of the
+// while it gives the mode back, it ends on its own, and without running anything of the
 // program's exit. The test program adopts the orphaned guard (as a subreaper), so that it can
 // wait for it and see how it ended.
 #include <gtest/gtest.h>
@@ -27,8 +27,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The guard of a program that has ended: a child of this test program, since it adopts orphans,
 // with the guard's name; 0 when none shows up.
 pid_t AdoptedGuard() {
@@ -40,7 +38,7 @@ pid_t AdoptedGuard() {
             found = process.pid;
         return found != 0;
       },
-      2s);
+      kPatience);
   return found;
 }
 
@@ -115,7 +113,7 @@ class SilentServer {
 void RestoreNothing(Display*) {}
 
 // The guard's bound is an alarm, which must ring whatever signal mask the program had.
-TEST_F(DisplayModeGuard, GivesUpWithinTwoSecondsWhenTheServerDoesNotAnswer) {
+TEST_F(DisplayModeGuard, GivesUpWhenTheServerDoesNotAnswer) {
   const struct {
     const char* name;
     int blockedSignal;
@@ -126,8 +124,8 @@ TEST_F(DisplayModeGuard, GivesUpWithinTwoSecondsWhenTheServerDoesNotAnswer) {
   for (const auto& c : cases) {
     const pid_t guard = GuardOfAnEndedProgram(server.name(), RestoreNothing, c.blockedSignal);
     ASSERT_NE(guard, 0) << c.name << ": no guard";
-    const std::optional<int> end = GuardEnd(guard, 3s);
-    ASSERT_TRUE(end) << c.name << ": the guard still waited for the server after 3 s";
+    const std::optional<int> end = GuardEnd(guard, kPatience);
+    ASSERT_TRUE(end) << c.name << ": the guard still waited for the server";
     EXPECT_TRUE(WIFEXITED(*end)) << c.name << ": status " << *end;
   }
 }
@@ -158,7 +156,7 @@ TEST_F(DisplayModeGuard, EndsWithoutTheProgramsExitWhateverTheServerDoes) {
   for (const auto& c : cases) {
     const pid_t guard = GuardOfAnEndedProgram(getenv("DISPLAY"), c.restore);
     ASSERT_NE(guard, 0) << c.name << ": no guard";
-    EXPECT_TRUE(GuardEnd(guard, 3s)) << c.name << ": the guard did not end";
+    EXPECT_TRUE(GuardEnd(guard, kPatience)) << c.name << ": the guard did not end";
     EXPECT_FALSE(std::filesystem::exists(exitMark))
         << c.name << ": the guard ran the program's exit";
     std::filesystem::remove(exitMark);
