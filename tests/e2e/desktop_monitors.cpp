@@ -51,12 +51,13 @@ constexpr ModeLine kSmallerOwnMode{"960x600",
                                    {600, 603, 609, 613},
                                    RR_HSyncNegative | RR_VSyncPositive};
 
-// How two monitors are arranged: the primary output, and the mode of its own that the right-hand
-// monitor runs in (null: the configuration's first).
+// How two monitors are arranged: the primary output, the mode of its own that the right-hand
+// monitor runs in (null: the configuration's first), and where its left edge lies.
 struct TwoMonitors {
   Monitors monitors;
   const char* primary;
   const ModeLine* ownMode;
+  int rightX = kMonitorWidth;
 };
 
 constexpr TwoMonitors kArrangements[] = {
@@ -64,6 +65,8 @@ constexpr TwoMonitors kArrangements[] = {
     {Monitors::kTwoPrimaryRight, kRightOutput, nullptr},
     {Monitors::kTwoPrimaryRightInALargerModeOfItsOwn, kRightOutput, &kLargerOwnMode},
     {Monitors::kTwoPrimaryRightInASmallerModeOfItsOwn, kRightOutput, &kSmallerOwnMode},
+    {Monitors::kTwoFarApartPrimaryRightInASmallerModeOfItsOwn, kRightOutput, &kSmallerOwnMode,
+     kFarApartRightX},
 };
 
 XRRModeInfo ModeInfoOf(const ModeLine& line) {
@@ -152,19 +155,20 @@ bool OffersTheConfiguredModes(Display* display, XRRScreenResources* resources, R
   });
 }
 
-// Where the right-hand monitor shows in `mode`, beside the left one.
-ScreenArea RightArea(const XRRModeInfo& mode) {
-  return {kMonitorWidth, 0, static_cast<int>(mode.width), static_cast<int>(mode.height)};
+// Where the right-hand monitor shows in `mode`, its left edge at `x`.
+ScreenArea RightArea(const XRRModeInfo& mode, int x) {
+  return {x, 0, static_cast<int>(mode.width), static_cast<int>(mode.height)};
 }
 
-// Lights the right-hand monitor in the mode `modeName`, on a screen grown at the pixel density
+// Lights the right-hand monitor in the mode `modeName`, its left edge at `x`, on a screen grown at
+// the pixel density
 // it started with, and makes `primary` the primary output. The screen may grow beyond the
 // configuration's Virtual size, which only limits the modes the driver keeps at start. The
 // server's refusals show in the layout read afterwards. The dummy driver counts an output as
 // connected only while it is lit: until then it offers only the modes given to it, and once lit
 // and probed it offers the configuration's modes too, its first preferred, as a monitor plugged
 // in does.
-std::string LightTheRightMonitor(Display* display, const std::string& modeName,
+std::string LightTheRightMonitor(Display* display, const std::string& modeName, int x,
                                  const std::string& primary) {
   const Resources resources = CurrentResources(display);
   if (!resources) return "the private Xorg gives no RandR screen resources";
@@ -174,7 +178,7 @@ std::string LightTheRightMonitor(Display* display, const std::string& modeName,
   const XRRModeInfo* lit = ModeNamed(*resources, modeName);
   if (!lit) return "the private Xorg has no mode " + modeName;
   XRRAddOutputMode(display, right, lit->id);
-  const ScreenArea area = RightArea(*lit);
+  const ScreenArea area = RightArea(*lit, x);
   const int screen = DefaultScreen(display);
   const int width = area.x + area.width, height = std::max(kMonitorHeight, area.height);
   XRRSetScreenSize(display, DefaultRootWindow(display), width, height,
@@ -218,12 +222,12 @@ std::string ArrangeMonitors(Display* display, const std::string& displayName, Mo
       return failure;
   }
   const std::string rightMode = two->ownMode ? two->ownMode->name : kModes[0];
-  if (std::string failure = LightTheRightMonitor(display, rightMode, two->primary);
+  if (std::string failure = LightTheRightMonitor(display, rightMode, two->rightX, two->primary);
       !failure.empty())
     return failure;
   const ScreenArea rightArea = two->ownMode
-                                   ? RightArea(ModeInfoOf(*two->ownMode))
-                                   : ScreenArea{kMonitorWidth, 0, kMonitorWidth, kMonitorHeight};
+                                   ? RightArea(ModeInfoOf(*two->ownMode), two->rightX)
+                                   : ScreenArea{two->rightX, 0, kMonitorWidth, kMonitorHeight};
   const std::optional<MonitorLayout> layout = ReadMonitorLayout(displayName);
   if (layout && HasBothMonitors(*layout, two->primary, rightArea)) return "";
   std::ostringstream failure;

@@ -10,14 +10,20 @@ struct _XDisplay;
 // the primary on either. Both offer the configuration's modes, 1024 × 768 (preferred) and
 // 800 × 600. DUMMY0 runs at 1024 × 768; DUMMY1 too, or, primary, in a mode of its own that only it
 // offers, as a monitor of another make would: larger than its preferred mode, 1152 × 864, or
-// smaller, 960 × 600.
+// smaller, 960 × 600. DUMMY1 starts where DUMMY0 ends, or, far apart, at the far end of the
+// widest screen the server makes (32767 pixels), where its 960 × 600 and the show's 800 × 600 fit
+// but not its preferred 1024 × 768.
 enum class Monitors {
   kOne,
   kTwoPrimaryLeft,
   kTwoPrimaryRight,
   kTwoPrimaryRightInALargerModeOfItsOwn,
-  kTwoPrimaryRightInASmallerModeOfItsOwn
+  kTwoPrimaryRightInASmallerModeOfItsOwn,
+  kTwoFarApartPrimaryRightInASmallerModeOfItsOwn
 };
+
+// Where DUMMY1's left edge lies when the monitors are far apart.
+constexpr int kFarApartRightX = 31 * 1024;
 
 // Lights the monitors beyond the driver's first and makes the wanted one primary, on the test's
 // connection to the server `displayName`. Empty once the layout is in place; otherwise why not.

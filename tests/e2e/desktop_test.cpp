@@ -310,9 +310,12 @@ struct PrimaryInAnotherMode {
 };
 
 // Its output's preferred mode, which the dummy driver takes from the configuration, beside the
-// other monitor; or, where the screen cannot be made that large, the show's mode it has then.
+// other monitor; or, where the screen cannot be made that large, the show's mode it has then,
+// beside the other monitor or far from it.
 const PrimaryInAnotherMode kInItsPreferredMode{"1024x768", kDesktopSize, {2048, 768}};
 const PrimaryInAnotherMode kInTheShowsMode{"800x600", kShowSize, {1824, 768}};
+const PrimaryInAnotherMode kInTheShowsModeFarApart{
+    "800x600", kShowSize, {kFarApartRightX + kShowSize.width, 768}};
 
 // Whether `pixels` take `millimetres` at the density of `pixelsBefore` in `millimetresBefore`,
 // to the millimetre.
@@ -460,7 +463,16 @@ INSTANTIATE_TEST_SUITE_P(
         TwoMonitorShow{"ReplugWithoutItsModeNoScreenForItsPreferredKill",
                        Monitors::kTwoPrimaryRightInASmallerModeOfItsOwn, kKill, kInsideTheShow,
                        ModeAfterReplug::kGone, kInTheShowsMode, WindowManager::kOpenbox,
-                       KeysTo::kTheWindow, VideoMemoryFor(1024 + 960, 768)}),
+                       KeysTo::kTheWindow, VideoMemoryFor(1024 + 960, 768)},
+        // There the screen cannot be made large enough because DUMMY1 lies so far right that its
+        // preferred mode would pass the widest screen the server makes, though the video memory
+        // would hold it: the restore must plan the mode DUMMY1 has instead of asking for a screen
+        // that the server refuses.
+        TwoMonitorShow{"FarApartReplugWithoutItsModeEscape",
+                       Monitors::kTwoFarApartPrimaryRightInASmallerModeOfItsOwn, kEscape,
+                       kInsideTheShow, ModeAfterReplug::kGone, kInTheShowsModeFarApart,
+                       WindowManager::kOpenbox, KeysTo::kTheWindow,
+                       VideoMemoryFor(kFarApartRightX + kDesktopSize.width, 768)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
