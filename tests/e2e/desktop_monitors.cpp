@@ -161,10 +161,9 @@ ScreenArea RightArea(const XRRModeInfo& mode, int x) {
 }
 
 // Lights the right-hand monitor in the mode `modeName`, its left edge at `x`, on a screen grown at
-// the pixel density
-// it started with, and makes `primary` the primary output. The screen may grow beyond the
-// configuration's Virtual size, which only limits the modes the driver keeps at start. The
-// server's refusals show in the layout read afterwards. The dummy driver counts an output as
+// the pixel density it started with, and makes `primary` the primary output. The screen may grow
+// beyond the configuration's Virtual size, which only limits the modes the driver keeps at start.
+// The server's refusals show in the layout read afterwards. The dummy driver counts an output as
 // connected only while it is lit: until then it offers only the modes given to it, and once lit
 // and probed it offers the configuration's modes too, its first preferred, as a monitor plugged
 // in does.

@@ -1,23 +1,14 @@
 // The picture generator letters its cards in DejaVu's bold faces, upright and italic. Where one of
 // them is not installed it names it and writes no picture; with every face it makes Data/ again,
 // byte for byte. Each case runs the generator as the program it is.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <system_error>
-#include <vector>
 
-#include "tests/support/test_files.h"
-
-extern char** environ;
+#include "shell_script.h"
+#include "test_files.h"
 
 namespace {
 
@@ -57,55 +48,25 @@ class CoreFacesOnly {
   TempFolder folder_{"morvants-core-faces-"};
 };
 
-std::string VariableName(const std::string& entry) { return entry.substr(0, entry.find('=')); }
-
-// The test's own environment with `settings` ("NAME=value") in place of the variables they name.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
-  std::set<std::string> replaced;
-  for (const std::string& setting : settings) replaced.insert(VariableName(setting));
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    if (!replaced.count(VariableName(*variable))) environment.push_back(*variable);
-  }
-  environment.insert(environment.end(), settings.begin(), settings.end());
-  return environment;
-}
-
 struct GeneratorRun {
   int exitCode;        // -1 when it did not exit by itself
   std::string errors;  // what it wrote on stderr
 };
 
-// Runs the generator into `outputFolder` until it ends; ctest's timeout bounds the wait. A
-// sanitized generator runs without leak detection, which would report the configuration that
-// fontconfig keeps till the end.
-GeneratorRun RunGenerator(const std::string& outputFolder, std::vector<std::string> settings) {
-  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-  settings.push_back(
-      "ASAN_OPTIONS=" + (sanitizerOptions ? std::string(sanitizerOptions) + ":" : std::string()) +
-      "detect_leaks=0");
-  std::vector<std::string> environment = EnvironmentWith(settings);
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
+// A path as one word of a shell command.
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
+// Runs the generator into `outputFolder` until it ends, with `settings` ("NAME=value ...") in its
+// environment; ctest's timeout bounds the wait. A sanitized generator runs without leak detection,
+// which would report the configuration that fontconfig keeps till the end.
+GeneratorRun RunGenerator(const std::string& outputFolder, const std::string& settings = "") {
   const TempFolder logs("morvants-generator-");
   const std::string errorsFile = logs.File("stderr");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const char* argv[] = {MAKE_IMAGES_PROGRAM, outputFolder.c_str(), nullptr};
-  pid_t child = 0;
-  const int error = posix_spawn(&child, MAKE_IMAGES_PROGRAM, &actions, nullptr,
-                                const_cast<char**>(argv), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0)
-    throw std::system_error(error, std::generic_category(), "posix_spawn " MAKE_IMAGES_PROGRAM);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWhole(errorsFile)};
+  ShellScript run("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + settings +
+                  " " + Quoted(MAKE_IMAGES_PROGRAM) + " " + Quoted(outputFolder) + " 2>" +
+                  Quoted(errorsFile));
+  const int exitCode = run.wait();
+  return {exitCode, ReadWhole(errorsFile)};
 }
 
 std::set<std::string> FileNames(const std::string& folder) {
@@ -127,7 +88,7 @@ class PictureGeneratorMissingFaceTest : public testing::TestWithParam<bool> {};
 TEST_P(PictureGeneratorMissingFaceTest, NamesEachMissingFaceOnceAndWritesNoPicture) {
   const CoreFacesOnly fonts(GetParam());
   const TempFolder output("morvants-pictures-");
-  const GeneratorRun run = RunGenerator(output.Path(), {"FONTCONFIG_FILE=" + fonts.file()});
+  const GeneratorRun run = RunGenerator(output.Path(), "FONTCONFIG_FILE=" + Quoted(fonts.file()));
   EXPECT_GT(run.exitCode, 0) << run.errors;
   for (const char* face : kItalicFaces) {
     const std::string named = '"' + std::string(face) + '"';
@@ -143,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(CoreFaces, PictureGeneratorMissingFaceTest, testing::Bo
 
 TEST(PictureGeneratorTest, WithEveryFaceMakesDataAgainByteForByte) {
   const TempFolder output("morvants-pictures-");
-  const GeneratorRun run = RunGenerator(output.Path(), {});
+  const GeneratorRun run = RunGenerator(output.Path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string data = MORVANTS_SOURCE_DIR "/Data";
   ASSERT_EQ(FileNames(output.Path()), FileNames(data));
