@@ -1,36 +1,48 @@
 // The picture generator letters its cards in DejaVu's bold faces, upright and italic. Where one of
-// them is not installed it names it and writes no picture; with every face it makes Data/ again,
+// them is not installed it names it and writes no picture, even where fontconfig gives a condensed
+// face of the same family, weight and slant in its place; with every face it makes Data/ again,
 // byte for byte. Each case runs the generator as the program it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "shell_script.h"
 #include "test_files.h"
 
 namespace {
 
-// fonts-dejavu-core's files; the italic and oblique faces come with fonts-dejavu-extra.
-constexpr const char* kCoreFontFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr const char* kCoreFontFiles[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",
-                                          "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
-                                          "DejaVuSerif.ttf",    "DejaVuSerif-Bold.ttf"};
+constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 
-// The faces the generator asks for that fonts-dejavu-core lacks.
-constexpr const char* kItalicFaces[] = {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"};
+// fonts-dejavu-core's files; the italic and oblique faces, and the condensed ones, come with
+// fonts-dejavu-extra.
+std::vector<std::string> CoreFiles() {
+  return {"DejaVuSans.ttf",          "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
+          "DejaVuSansMono-Bold.ttf", "DejaVuSerif.ttf",     "DejaVuSerif-Bold.ttf"};
+}
 
-// A fontconfig file that knows fonts-dejavu-core's faces and no other. Under the machine's own
-// rules fontconfig slants the roman files in place of the italic faces; the rules may also name
+// Every DejaVu file of the machine but one, so that fontconfig gives the condensed face of the
+// same family, weight and slant in its place.
+std::vector<std::string> EveryFileBut(const std::string& leftOut) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kDejaVuFolder))
+    if (entry.path().filename() != leftOut) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A fontconfig file that knows the DejaVu files named and no other font. Under the machine's own
+// rules fontconfig slants a roman file in place of a missing italic face; the rules may also name
 // font folders, which are dropped again.
-class CoreFacesOnly {
+class DejaVuFilesOnly {
  public:
-  explicit CoreFacesOnly(bool machineRules) {
+  DejaVuFilesOnly(const std::vector<std::string>& files, bool machineRules) {
     const std::string fonts = folder_.File("fonts");
     std::filesystem::create_directory(fonts);
-    for (const char* name : kCoreFontFiles)
-      std::filesystem::create_symlink(kCoreFontFolder + std::string(name), fonts + "/" + name);
+    for (const std::string& name : files)
+      std::filesystem::create_symlink(kDejaVuFolder + name, fonts + "/" + name);
     std::string text =
         "<?xml version=\"1.0\"?>\n"
         "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -45,7 +57,7 @@ class CoreFacesOnly {
   std::string file() const { return folder_.File("fonts.conf"); }
 
  private:
-  TempFolder folder_{"morvants-core-faces-"};
+  TempFolder folder_{"morvants-dejavu-files-"};
 };
 
 struct GeneratorRun {
@@ -57,14 +69,19 @@ struct GeneratorRun {
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 // Runs the generator into `outputFolder` until it ends, with `settings` ("NAME=value ...") in its
-// environment; ctest's timeout bounds the wait. A sanitized generator runs without leak detection,
-// which would report the configuration that fontconfig keeps till the end.
+// environment; ctest's timeout bounds the wait. Its HOME and XDG folders are empty ones of its own,
+// so that no font or fontconfig setting of the user's reaches it. A sanitized generator runs
+// without leak detection, which would report the configuration that fontconfig keeps till the end.
 GeneratorRun RunGenerator(const std::string& outputFolder, const std::string& settings = "") {
+  const TempFolder home("morvants-generator-home-");
   const TempFolder logs("morvants-generator-");
   const std::string errorsFile = logs.File("stderr");
-  ShellScript run("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + settings +
-                  " " + Quoted(MAKE_IMAGES_PROGRAM) + " " + Quoted(outputFolder) + " 2>" +
-                  Quoted(errorsFile));
+  ShellScript run(
+      "HOME=" + Quoted(home.Path()) + " XDG_CONFIG_HOME=" + Quoted(home.File(".config")) +
+      " XDG_CACHE_HOME=" + Quoted(home.File(".cache")) +
+      " XDG_DATA_HOME=" + Quoted(home.File(".local/share")) +
+      " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + settings + " " +
+      Quoted(MAKE_IMAGES_PROGRAM) + " " + Quoted(outputFolder) + " 2>" + Quoted(errorsFile));
   const int exitCode = run.wait();
   return {exitCode, ReadWhole(errorsFile)};
 }
@@ -83,23 +100,51 @@ size_t Occurrences(const std::string& text, const std::string& wanted) {
   return count;
 }
 
-class PictureGeneratorMissingFaceTest : public testing::TestWithParam<bool> {};
+struct FaceCase {
+  const char* name;
+  std::vector<std::string> (*files)();  // the DejaVu files fontconfig knows
+  bool machineRules;
+  std::vector<std::string> missing;  // the faces the generator asks for that these files lack
+};
+
+void PrintTo(const FaceCase& row, std::ostream* out) { *out << row.name; }
+
+const FaceCase kFaceCases[] = {
+    {"CoreFilesAlone", CoreFiles, false, {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"}},
+    {"CoreFilesUnderTheMachinesRules",
+     CoreFiles,
+     true,
+     {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"}},
+    {"CondensedInPlaceOfSansBold",
+     [] { return EveryFileBut("DejaVuSans-Bold.ttf"); },
+     true,
+     {"DejaVu Sans Bold"}},
+    {"CondensedInPlaceOfSerifBoldItalic",
+     [] { return EveryFileBut("DejaVuSerif-BoldItalic.ttf"); },
+     true,
+     {"DejaVu Serif Bold Italic"}},
+};
+
+class PictureGeneratorMissingFaceTest : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(PictureGeneratorMissingFaceTest, NamesEachMissingFaceOnceAndWritesNoPicture) {
-  const CoreFacesOnly fonts(GetParam());
+  const FaceCase& row = GetParam();
+  const DejaVuFilesOnly fonts(row.files(), row.machineRules);
   const TempFolder output("morvants-pictures-");
   const GeneratorRun run = RunGenerator(output.Path(), "FONTCONFIG_FILE=" + Quoted(fonts.file()));
   EXPECT_GT(run.exitCode, 0) << run.errors;
-  for (const char* face : kItalicFaces) {
-    const std::string named = '"' + std::string(face) + '"';
+  EXPECT_EQ(Occurrences(run.errors, " is not installed "), row.missing.size()) << run.errors;
+  for (const std::string& face : row.missing) {
+    const std::string named = '"' + face + '"';
     EXPECT_EQ(Occurrences(run.errors, named), 1u) << named << " in:\n" << run.errors;
   }
   EXPECT_TRUE(FileNames(output.Path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(CoreFaces, PictureGeneratorMissingFaceTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "UnderTheMachinesRules" : "Alone";
+INSTANTIATE_TEST_SUITE_P(DejaVuFiles, PictureGeneratorMissingFaceTest,
+                         testing::ValuesIn(kFaceCases),
+                         [](const testing::TestParamInfo<FaceCase>& info) {
+                           return info.param.name;
                          });
 
 TEST(PictureGeneratorTest, WithEveryFaceMakesDataAgainByteForByte) {

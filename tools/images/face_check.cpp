@@ -13,13 +13,20 @@ bool Known(const std::string& asked) {
                      [&asked](const MissingFace& face) { return face.asked == asked; });
 }
 
-bool HasFlag(FT_Face face, FT_Long flag) { return (face->style_flags & flag) != 0; }
-
-// A face that fontconfig's rules embolden or slant is still the roman file, and carries its
-// names and flags.
+// A face is known by its PostScript name: the family without its spaces, then its weight and
+// slant, e.g. "DejaVuSans-Bold". Other faces of the family in the same weight and slant have
+// names of their own ("DejaVuSansCondensed-Bold"), and so has the roman file that fontconfig's
+// rules embolden or slant in place of a missing face. Families call their slant "Italic" or
+// "Oblique": DejaVu Serif does the one, DejaVu Sans the other.
 bool IsFace(FT_Face face, const char* family, bool bold, bool italic) {
-  return face->family_name && std::string(face->family_name) == family &&
-         HasFlag(face, FT_STYLE_FLAG_BOLD) == bold && HasFlag(face, FT_STYLE_FLAG_ITALIC) == italic;
+  const char* postScriptName = FT_Get_Postscript_Name(face);
+  if (!postScriptName) return false;
+  std::string wanted = family;
+  wanted.erase(std::remove(wanted.begin(), wanted.end(), ' '), wanted.end());
+  if (bold || italic) wanted += '-';
+  if (bold) wanted += "Bold";
+  if (!italic) return postScriptName == wanted;
+  return postScriptName == wanted + "Italic" || postScriptName == wanted + "Oblique";
 }
 
 std::string Quoted(FT_Face face) {

@@ -17,8 +17,9 @@ struct MissingFace {
   std::string given;
 };
 
-// Notes the face that `cr` letters in now when its file is not `family` in the weight and slant
-// asked for.
+// Notes the face that `cr` letters in now when it is not `family`'s own face in the weight and
+// slant asked for, as its PostScript name tells: a condensed face of the family, or its roman
+// file emboldened or slanted, is not.
 void CheckFace(cairo_t* cr, const char* family, bool bold, bool italic);
 
 // Every face found missing so far, each once, in the order they were first asked for.
