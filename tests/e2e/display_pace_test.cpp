@@ -108,7 +108,7 @@ TEST_P(DisplayPace, SwapsPerSecondDuringTheIntro) {
   ASSERT_TRUE(swaps.ok());
   // More than the swaps the program learns from, so that counting starts on its settled pace.
   constexpr int kLearningSwaps = 30;
-  ASSERT_TRUE(swaps.AwaitSwaps(kLearningSwaps, 60s)) << "the show did not start swapping";
+  ASSERT_TRUE(swaps.AwaitSwaps(kLearningSwaps, kPatience)) << "the show did not start swapping";
   constexpr auto kSpan = 4s;
   const double perSecond = swaps.CountDuring(kSpan) / std::chrono::duration<double>(kSpan).count();
   EXPECT_GE(perSecond, pace.fewestPerSecond);

@@ -6,12 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-}  // namespace
-
 Screenshot ReadPng(const std::string& file) {
   Screenshot shot;
   cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
@@ -39,11 +33,11 @@ bool ContainsPicture(const Screenshot& whole, const WindowInfo& window, const Sc
   for (int top = std::max(0, window.y); top + part.height <= bottom; ++top)
     for (int left = std::max(0, window.x); left + part.width <= right; ++left) {
       // The corner is the window's own background, which nothing draws over.
-      if (!Same(whole.at(left, top), part.at(0, 0))) continue;
+      if (whole.at(left, top) != part.at(0, 0)) continue;
       int misses = 0;
       for (int y = 0; y < part.height && misses <= allowedMisses; ++y)
         for (int x = 0; x < part.width && misses <= allowedMisses; ++x)
-          misses += !Same(whole.at(left + x, top + y), part.at(x, y));
+          misses += whole.at(left + x, top + y) != part.at(x, y);
       if (misses <= allowedMisses) return true;
     }
   return false;

@@ -385,11 +385,15 @@ std::optional<WindowInfo> ShowProcess::waitForWindow(const std::string& title,
 std::optional<WindowInfo> ShowProcess::waitForMessageBox(const std::string& caption,
                                                          const std::string& text,
                                                          std::chrono::milliseconds timeout) {
-  return waitUntilShown(
+  const std::optional<WindowInfo> box = waitUntilShown(
       [&](const WindowInfo& info) {
         return info.title == caption && textProperty(info, "_MORVANTS_MESSAGE_TEXT") == text;
       },
       timeout);
+  if (!box ||
+      !WaitUntil([&] { return LooksDrawn(ScreenshotOf(server_.display(), *box)); }, timeout))
+    return std::nullopt;
+  return box;
 }
 
 bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {
@@ -564,6 +568,16 @@ Screenshot ShowProcess::screenshot() {
 
 Screenshot ScreenshotOf(Display* display, const WindowInfo& window) {
   return PictureOf(display, window.id, window.width, window.height);
+}
+
+bool LooksDrawn(const Screenshot& own) {
+  if (own.rgb.empty()) return false;
+  const Rgb background = own.at(0, 0);
+  int backgroundPixels = 0;
+  for (int y = 0; y < own.height; ++y)
+    for (int x = 0; x < own.width; ++x) backgroundPixels += own.at(x, y) == background;
+  const int all = own.width * own.height;
+  return backgroundPixels > all / 2 && all - backgroundPixels >= all / 100;
 }
 
 bool HasFullScreenState(Display* display, const WindowInfo& window) {

@@ -22,8 +22,8 @@
 struct _XDisplay;
 
 // How long a test waits for what must come (a window, a box, the program's end, the display's
-// mode back) before it fails: long enough that a busy machine only makes the test slower, since
-// no test judges how soon anything comes.
+// mode back) before it fails: long enough that a busy machine only makes the test slower. The
+// few tests that judge how soon something comes (a pace, a moment of the show) say so.
 inline constexpr std::chrono::seconds kPatience{60};
 
 struct ScreenOptions {
@@ -95,6 +95,8 @@ struct WindowInfo {
 
 struct Rgb {
   int r, g, b;
+  bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+  bool operator!=(const Rgb& other) const { return !(*this == other); }
 };
 
 class Screenshot {
@@ -142,9 +144,10 @@ class ShowProcess {
   // The first viewable top-level window whose title equals `title`, waiting up to `timeout`.
   std::optional<WindowInfo> waitForWindow(const std::string& title,
                                           std::chrono::milliseconds timeout = kPatience);
-  // The first viewable message box with this caption and text, waiting up to `timeout`.
-  std::optional<WindowInfo> waitForMessageBox(const std::string& caption,
-                                              const std::string& text,
+  // The first viewable message box with this caption and text, once it has drawn itself: waits up
+  // to `timeout` for it to show and again for it to draw, so that its picture, and its place
+  // judged from that, are of what it says.
+  std::optional<WindowInfo> waitForMessageBox(const std::string& caption, const std::string& text,
                                               std::chrono::milliseconds timeout = kPatience);
   // True when no viewable window with this title exists within `timeout`.
   bool waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout = kPatience);
@@ -207,6 +210,11 @@ std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const c
 // What the window itself shows, for servers that give no picture of the whole screen
 // (Xwayland); empty when the server gives none.
 Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
+
+// Whether a window's own picture shows that it has drawn itself: its background (the colour of
+// its corner) under most of it and something else (a box's text, button, icon) on part of it.
+// One that has not drawn yet shows one colour all over (black under Xwayland).
+bool LooksDrawn(const Screenshot& own);
 
 bool HasFullScreenState(_XDisplay* display, const WindowInfo& window);
 

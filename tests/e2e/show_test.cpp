@@ -53,7 +53,8 @@ bool OtherBarsLit(const Quadrants& lit) {
 using Intro = WindowedShowTest;
 
 TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
-  // The first frame that shows anything shows the first bar alone.
+  // The first frame that shows anything shows the first bar alone. This judges how soon the test
+  // looks: the second bar comes 3.5 s of show time after the first, and it looks every 100 ms.
   Quadrants lit = LitQuadrantsOnceThey(show, *demo, FirstBarLit);
   EXPECT_GT(lit.upperLeft, 500);
   EXPECT_LT(lit.upperRight, 20);
@@ -79,17 +80,23 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   ShowProcess show(server, pictures.Options());
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
-  auto box = show.waitForWindow("Error");
+  auto box = show.waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report";
-  EXPECT_EQ(show.textProperty(*box, "_MORVANTS_MESSAGE_TEXT"), "Can't play the file");
   int boxes = 0;
   for (const WindowInfo& window : show.viewableWindows()) boxes += window.title == "Error";
   EXPECT_EQ(boxes, 1);
 
-  // Behind the box the intro runs at time 0: only the first bar, its colour pulsing.
-  Screenshot first = show.screenshot();
+  // Behind the box the intro runs at time 0: only the first bar, its colour pulsing. The clock,
+  // were it running, would bring the next bars within the pause.
+  const Screenshot first = show.screenshot();
   std::this_thread::sleep_for(4500ms);
-  Screenshot later = show.screenshot();
+  Screenshot later;
+  WaitUntil(
+      [&] {
+        later = show.screenshot();
+        return later.rgb != first.rgb && FirstBarLit(LitQuadrants(later, *demo));
+      },
+      kPatience, 100ms);
   Quadrants lit = LitQuadrants(later, *demo);
   EXPECT_GT(lit.upperLeft, 500);
   EXPECT_LT(lit.upperRight, 20) << "the clock ran behind the box";

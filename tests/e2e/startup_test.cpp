@@ -69,10 +69,9 @@ TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
   ASSERT_TRUE(launcher) << "no launcher";
   Answer(show, *launcher, GetParam().action);
   if (GetParam().asksForFullScreen) {
-    auto question = show.waitForWindow("Qiro GL");
+    auto question = show.waitForMessageBox(
+        "Qiro GL", "Mode no soportat per la tarja\nde video. Paso a mode Finestra?");
     ASSERT_TRUE(question) << "no display-mode question";
-    EXPECT_EQ(show.textProperty(*question, "_MORVANTS_MESSAGE_TEXT"),
-              "Mode no soportat per la tarja\nde video. Paso a mode Finestra?");
     show.typeKeys(*question, "Return");  // Enter is Yes
   }
   auto demo = show.waitForWindow(kDemoTitle);
@@ -108,9 +107,8 @@ TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
   auto question = show.waitForWindow("Qiro GL");
   ASSERT_TRUE(question);
   show.typeKeys(*question, "n");
-  auto refusal = show.waitForWindow("ERROR");
+  auto refusal = show.waitForMessageBox("ERROR", "a10!! :P");
   ASSERT_TRUE(refusal) << "no refusal box";
-  EXPECT_EQ(show.textProperty(*refusal, "_MORVANTS_MESSAGE_TEXT"), "a10!! :P");
   show.typeKeys(*refusal, "Return");
   EXPECT_EQ(show.waitForExit(), 0);
   for (const WindowInfo& window : show.viewableWindows()) EXPECT_NE(window.title, kDemoTitle);
@@ -139,10 +137,8 @@ TEST(SetUpFailure, MissingGlxIsReportedAndWaitsForTheUser) {
   auto launcher = show.waitForWindow(kLauncherTitle);
   ASSERT_TRUE(launcher);
   show.typeKeys(*launcher, "Return");
-  auto report = show.waitForWindow("Error");
+  auto report = show.waitForMessageBox("Error", "No sha trobat un Format de pixel adequat.");
   ASSERT_TRUE(report) << "no report";
-  EXPECT_EQ(show.textProperty(*report, "_MORVANTS_MESSAGE_TEXT"),
-            "No sha trobat un Format de pixel adequat.");
   EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2))) << "the report did not wait";
   show.typeKeys(*report, "Return");
   EXPECT_EQ(show.waitForExit(), 0);

@@ -200,6 +200,33 @@ Screenshot WaylandServer::OutputPicture() {
   return picture.empty() ? Screenshot{} : ReadPng(picture);
 }
 
+bool WaylandServer::waitUntilShownAbove(const WindowInfo& upper, const WindowInfo& lower) {
+  return WaitUntil([&] { return showsAbove(upper, lower).value_or(false); }, kPatience, 100ms);
+}
+
+std::optional<bool> WaylandServer::showsAboveOnceTakenIn(const WindowInfo& upper,
+                                                         const WindowInfo& lower) {
+  if (!WaitUntil([&] { return LooksDrawn(ScreenshotOf(display(), upper)); }, kPatience))
+    return std::nullopt;
+  std::optional<bool> above;
+  if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
+    WaitUntil([&] { return (above = showsAbove(upper, lower)).has_value(); }, kPatience, 100ms);
+    return above;
+  }
+  // weston repaints the output for each picture it is asked for, but what a window draws reaches
+  // it through Xwayland in Xwayland's own time: a picture that differs from one taken after
+  // `upper` drew comes from a frame that Xwayland passed on later.
+  const Screenshot drawn = OutputPicture();
+  WaitUntil(
+      [&] {
+        const Screenshot output = OutputPicture();
+        return output.rgb != drawn.rgb &&
+               (above = pictureShowsAbove(output, upper, lower)).has_value();
+      },
+      kPatience, 100ms);
+  return above;
+}
+
 std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const WindowInfo& lower) {
   if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
     // Bottom first.
@@ -210,10 +237,16 @@ std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const Win
     if (upperAt == stack.end() || lowerAt == stack.end()) return std::nullopt;
     return upperAt > lowerAt;
   }
+  return pictureShowsAbove(OutputPicture(), upper, lower);
+}
+
+std::optional<bool> WaylandServer::pictureShowsAbove(const Screenshot& output,
+                                                     const WindowInfo& upper,
+                                                     const WindowInfo& lower) {
   // Where `upper` lies above `lower`, the output shows the whole of what `upper` draws inside
   // `lower`. weston may show a window elsewhere than its X position says, so the picture is
   // looked for anywhere there.
-  const Screenshot output = OutputPicture(), own = ScreenshotOf(display(), upper);
-  if (output.rgb.empty() || own.rgb.empty()) return std::nullopt;
+  const Screenshot own = ScreenshotOf(display(), upper);
+  if (output.rgb.empty() || !LooksDrawn(own)) return std::nullopt;
   return ContainsPicture(output, lower, own);
 }

@@ -29,10 +29,17 @@ class WaylandServer : public XServer {
   // gives no X window the focus.
   bool takesSentInputOnly() const override { return true; }
 
-  // Whether the compositor shows `upper` above `lower`, by its own account: its picture of the
-  // output (weston, whose X stacking order does not follow what it shows) or its stacking list
-  // (mutter); nullopt when it gives none.
-  std::optional<bool> showsAbove(const WindowInfo& upper, const WindowInfo& lower);
+  // Waits until the compositor shows `upper` above `lower` by its own account, for up to
+  // kPatience; false when it never does. The account is its picture of the output (weston, whose X
+  // stacking order does not follow what it shows) or its stacking list (mutter), and it takes a new
+  // window in some time after the window is mapped, later still on a busy machine.
+  bool waitUntilShownAbove(const WindowInfo& upper, const WindowInfo& lower);
+  // Whether the compositor shows `upper` above `lower`, for a window that must stay below, where
+  // the account can be looked at only once: it is looked at once the compositor has taken in what
+  // `upper` drew, since until then it may leave `upper` out. That is once `upper` has drawn
+  // itself, on a picture of the output that has changed since (the window below keeps drawing) or
+  // on a stacking list that holds both windows; nullopt when that does not come within kPatience.
+  std::optional<bool> showsAboveOnceTakenIn(const WindowInfo& upper, const WindowInfo& lower);
 
  private:
   bool Start();
@@ -40,6 +47,13 @@ class WaylandServer : public XServer {
   void Stop();
   // What the output shows, from weston's screenshooter; empty when it gives nothing.
   Screenshot OutputPicture();
+  // Whether the compositor's account shows `upper` above `lower` now; nullopt when it gives none.
+  std::optional<bool> showsAbove(const WindowInfo& upper, const WindowInfo& lower);
+  // Whether `output`, a picture of the output, shows `upper` above `lower`; nullopt when it is
+  // empty or `upper` has not drawn itself: a box not drawn yet, black all over, is found in any
+  // black part of the show.
+  std::optional<bool> pictureShowsAbove(const Screenshot& output, const WindowInfo& upper,
+                                        const WindowInfo& lower);
 
   const Compositor compositor_;
   TempFolder folder_;

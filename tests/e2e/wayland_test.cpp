@@ -52,6 +52,17 @@ std::optional<int> MiddleOfBothHalvesLit(const Screenshot& picture) {
   return (left + right) / 2;
 }
 
+// Whether the window lies over the whole output in the full-screen state; where it lies when not.
+testing::AssertionResult CoversTheOutput(Display* display, const WindowInfo& window) {
+  if (window.x != 0 || window.y != 0 || window.width != kOutputWidth ||
+      window.height != kOutputHeight)
+    return testing::AssertionFailure() << "the window covers " << window.width << " x "
+                                       << window.height << " at " << window.x << ", " << window.y;
+  if (!HasFullScreenState(display, window))
+    return testing::AssertionFailure() << "the window is not in the full-screen state";
+  return testing::AssertionSuccess();
+}
+
 bool HasKeyboardFocus(Display* display, const WindowInfo& window) {
   Window focus;
   int revertTo;
@@ -94,7 +105,7 @@ TEST_P(WindowedOnWayland, ItsBoxShowsAboveIt) {
   ASSERT_TRUE(demo) << "no demo window";
   auto box = show->waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report of the missing music";
-  EXPECT_EQ(desktop.showsAbove(*box, *demo), std::optional<bool>(true)) << "the box's place";
+  EXPECT_TRUE(desktop.waitUntilShownAbove(*box, *demo)) << "the box's place";
 
   show->typeKeys(*box, "Return");
   ASSERT_TRUE(show->waitForWindowGone("Error"));
@@ -121,17 +132,29 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
 
   auto box = show->waitForMessageBox("Error", "Can't play the file");
   ASSERT_TRUE(box) << "no report of the missing music";
-  demo = show->waitForWindow(kDemoTitle);
-  ASSERT_TRUE(demo);
-  EXPECT_EQ(demo->x, 0);
-  EXPECT_EQ(demo->y, 0);
-  EXPECT_EQ(demo->width, kOutputWidth);
-  EXPECT_EQ(demo->height, kOutputHeight);
-  EXPECT_TRUE(HasFullScreenState(desktop.display(), *demo));
-  EXPECT_EQ(desktop.showsAbove(*box, *demo), std::optional<bool>(GetParam().raisesNewWindows))
-      << "the box's place";
-  EXPECT_EQ(HasKeyboardFocus(desktop.display(), *box), GetParam().raisesNewWindows)
-      << "the box's keyboard";
+  // The compositor makes the window cover the output some time after it has mapped it.
+  testing::AssertionResult covers = testing::AssertionFailure();
+  WaitUntil(
+      [&] {
+        demo = show->waitForWindow(kDemoTitle);
+        covers = demo ? CoversTheOutput(desktop.display(), *demo)
+                      : testing::AssertionFailure() << "the demo window went";
+        return static_cast<bool>(covers);
+      },
+      kPatience, 100ms);
+  ASSERT_TRUE(covers);
+  if (GetParam().raisesNewWindows) {
+    EXPECT_TRUE(desktop.waitUntilShownAbove(*box, *demo)) << "the box's place";
+    EXPECT_TRUE(WaitUntil([&] { return HasKeyboardFocus(desktop.display(), *box); }, kPatience))
+        << "the box's keyboard";
+  } else {
+    // Where the box stays behind, its place and its keyboard are looked at once the compositor
+    // has taken in what the box drew. The box asks for the keyboard before it draws, and weston
+    // takes back at once a keyboard that it did not give.
+    EXPECT_EQ(desktop.showsAboveOnceTakenIn(*box, *demo), std::optional<bool>(false))
+        << "the box's place";
+    EXPECT_FALSE(HasKeyboardFocus(desktop.display(), *box)) << "the box's keyboard";
+  }
 
   show->typeKeys(*box, "Return");
   ASSERT_TRUE(show->waitForWindowGone("Error"));
