@@ -64,9 +64,12 @@ TEST_F(Intro, UpperLeftBarFirstThenTheGreyCore) {
 
   // The core comes at 13.3 s of show time; the clock started a little after the window.
   int mostGrey = 0;
-  for (auto deadline = std::chrono::steady_clock::now() + kPatience;
-       std::chrono::steady_clock::now() < deadline && mostGrey < 2000;)
-    mostGrey = std::max(mostGrey, GreyPixelsInCentre(show.screenshot(), *demo));
+  WaitUntil(
+      [&] {
+        mostGrey = std::max(mostGrey, GreyPixelsInCentre(show.screenshot(), *demo));
+        return mostGrey >= 2000;
+      },
+      kPatience);
   EXPECT_GE(mostGrey, 2000) << "no grey core in the centre";
   show.typeKeys(*demo, "Escape");
   EXPECT_EQ(show.waitForExit(), 0);

@@ -206,8 +206,6 @@ bool WaylandServer::waitUntilShownAbove(const WindowInfo& upper, const WindowInf
 
 std::optional<bool> WaylandServer::showsAboveOnceTakenIn(const WindowInfo& upper,
                                                          const WindowInfo& lower) {
-  if (!WaitUntil([&] { return LooksDrawn(ScreenshotOf(display(), upper)); }, kPatience))
-    return std::nullopt;
   std::optional<bool> above;
   if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
     WaitUntil([&] { return (above = showsAbove(upper, lower)).has_value(); }, kPatience, 100ms);

@@ -36,9 +36,10 @@ class WaylandServer : public XServer {
   bool waitUntilShownAbove(const WindowInfo& upper, const WindowInfo& lower);
   // Whether the compositor shows `upper` above `lower`, for a window that must stay below, where
   // the account can be looked at only once: it is looked at once the compositor has taken in what
-  // `upper` drew, since until then it may leave `upper` out. That is once `upper` has drawn
-  // itself, on a picture of the output that has changed since (the window below keeps drawing) or
-  // on a stacking list that holds both windows; nullopt when that does not come within kPatience.
+  // `upper` drew, since until then it may leave `upper` out. `upper` must have drawn itself
+  // already, as a box that waitForMessageBox gives has; the account is then a picture of the
+  // output that has changed since (the window below keeps drawing) or a stacking list that holds
+  // both windows; nullopt when that does not come within kPatience.
   std::optional<bool> showsAboveOnceTakenIn(const WindowInfo& upper, const WindowInfo& lower);
 
  private:

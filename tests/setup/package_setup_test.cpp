@@ -34,10 +34,12 @@ std::string OwnArchitecture() {
 }
 
 // dpkg's database as the script reads it (through DPKG_ADMINDIR). Which copies of a package are
-// installed, for this machine's architecture ("own"), another one ("other", as i386 is on a
-// Debian set up for 32-bit programs) or every one ("all").
+// installed: for this machine's architecture, for another one (as i386 is on a Debian set up for
+// 32-bit programs), or for every one.
+enum class Architecture { kOwn, kOther, kAll };
+
 struct PackageCopy {
-  const char* architecture;  // "own", "other" or "all"
+  Architecture architecture;
   const char* status;
 };
 
@@ -48,29 +50,28 @@ struct Package {
 };
 
 const Package kPackages[] = {
-    {"morvants-held", {{"all", "hold ok installed"}}, true},
-    {"morvants-removed", {{"all", "deinstall ok config-files"}}, false},
+    {"morvants-held", {{Architecture::kAll, "hold ok installed"}}, true},
+    {"morvants-removed", {{Architecture::kAll, "deinstall ok config-files"}}, false},
     {"morvants-unknown", {}, false},
     {"morvants-both-architectures",
-     {{"own", "install ok installed"}, {"other", "install ok installed"}},
+     {{Architecture::kOwn, "install ok installed"}, {Architecture::kOther, "install ok installed"}},
      true},
     {"morvants-other-copy-removed",
-     {{"own", "install ok installed"}, {"other", "deinstall ok config-files"}},
+     {{Architecture::kOwn, "install ok installed"},
+      {Architecture::kOther, "deinstall ok config-files"}},
      true},
-    {"morvants-other-architecture-only", {{"other", "install ok installed"}}, false},
+    {"morvants-other-architecture-only", {{Architecture::kOther, "install ok installed"}}, false},
 };
 
 std::string StatusFile(const std::string& own) {
-  const std::string other = own == "i386" ? "amd64" : "i386";
+  const std::string names[] = {own, own == "i386" ? "amd64" : "i386", "all"};
   std::string text;
   for (const Package& package : kPackages)
     for (const PackageCopy& copy : package.copies) {
-      const std::string architecture = std::string(copy.architecture) == "own"     ? own
-                                       : std::string(copy.architecture) == "other" ? other
-                                                                                   : "all";
+      const std::string& architecture = names[static_cast<int>(copy.architecture)];
       text += "Package: " + std::string(package.name) + "\nStatus: " + copy.status +
               "\nVersion: 1.0\nArchitecture: " + architecture +
-              (architecture == "all" ? "" : "\nMulti-Arch: same") +
+              (copy.architecture == Architecture::kAll ? "" : "\nMulti-Arch: same") +
               "\nMaintainer: Test <test@example.org>\nDescription: a test package\n\n";
     }
   return text;

@@ -102,7 +102,8 @@ size_t Occurrences(const std::string& text, const std::string& wanted) {
 
 struct FaceCase {
   const char* name;
-  std::vector<std::string> (*files)();  // the DejaVu files fontconfig knows
+  // The DejaVu files fontconfig knows: every one but this file, or fonts-dejavu-core's where null.
+  const char* everyFileBut;
   bool machineRules;
   std::vector<std::string> missing;  // the faces the generator asks for that these files lack
 };
@@ -110,17 +111,14 @@ struct FaceCase {
 void PrintTo(const FaceCase& row, std::ostream* out) { *out << row.name; }
 
 const FaceCase kFaceCases[] = {
-    {"CoreFilesAlone", CoreFiles, false, {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"}},
+    {"CoreFilesAlone", nullptr, false, {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"}},
     {"CoreFilesUnderTheMachinesRules",
-     CoreFiles,
+     nullptr,
      true,
      {"DejaVu Sans Bold Italic", "DejaVu Serif Bold Italic"}},
-    {"CondensedInPlaceOfSansBold",
-     [] { return EveryFileBut("DejaVuSans-Bold.ttf"); },
-     true,
-     {"DejaVu Sans Bold"}},
+    {"CondensedInPlaceOfSansBold", "DejaVuSans-Bold.ttf", true, {"DejaVu Sans Bold"}},
     {"CondensedInPlaceOfSerifBoldItalic",
-     [] { return EveryFileBut("DejaVuSerif-BoldItalic.ttf"); },
+     "DejaVuSerif-BoldItalic.ttf",
      true,
      {"DejaVu Serif Bold Italic"}},
 };
@@ -129,7 +127,8 @@ class PictureGeneratorMissingFaceTest : public testing::TestWithParam<FaceCase> 
 
 TEST_P(PictureGeneratorMissingFaceTest, NamesEachMissingFaceOnceAndWritesNoPicture) {
   const FaceCase& row = GetParam();
-  const DejaVuFilesOnly fonts(row.files(), row.machineRules);
+  const DejaVuFilesOnly fonts(row.everyFileBut ? EveryFileBut(row.everyFileBut) : CoreFiles(),
+                              row.machineRules);
   const TempFolder output("morvants-pictures-");
   const GeneratorRun run = RunGenerator(output.Path(), "FONTCONFIG_FILE=" + Quoted(fonts.file()));
   EXPECT_GT(run.exitCode, 0) << run.errors;

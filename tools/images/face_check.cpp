@@ -3,15 +3,12 @@
 #include <cairo-ft.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
+std::set<std::string> checked;  // every face asked for so far, found or not
 std::vector<MissingFace> missing;
-
-bool Known(const std::string& asked) {
-  return std::any_of(missing.begin(), missing.end(),
-                     [&asked](const MissingFace& face) { return face.asked == asked; });
-}
 
 // A face is known by its PostScript name: the family without its spaces, then its weight and
 // slant, e.g. "DejaVuSans-Bold". Other faces of the family in the same weight and slant have
@@ -38,7 +35,7 @@ std::string Quoted(FT_Face face) {
 
 void CheckFace(cairo_t* cr, const char* family, bool bold, bool italic) {
   const std::string asked = std::string(family) + (bold ? " Bold" : "") + (italic ? " Italic" : "");
-  if (Known(asked)) return;
+  if (!checked.insert(asked).second) return;
   cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
   FT_Face face = cairo_scaled_font_get_type(font) == CAIRO_FONT_TYPE_FT
                      ? cairo_ft_scaled_font_lock_face(font)
