@@ -41,6 +41,10 @@ enum class Architecture { kOwn, kOther, kAll };
 struct PackageCopy {
   Architecture architecture;
   const char* status;
+  // Where the copy is one of another package that provides the name, as Debian 13's
+  // libgtk2.0-0t64 provides libgtk2.0-0: that package and its Provides field.
+  const char* provider = nullptr;
+  const char* provides = nullptr;
 };
 
 struct Package {
@@ -61,6 +65,18 @@ const Package kPackages[] = {
       {Architecture::kOther, "deinstall ok config-files"}},
      true},
     {"morvants-other-architecture-only", {{Architecture::kOther, "install ok installed"}}, false},
+    {"morvants-provided",
+     {{Architecture::kOwn, "install ok installed", "morvants-provider",
+       "morvants-virtual, morvants-provided (= 1.0)"}},
+     true},
+    {"morvants-provided-for-every-architecture",
+     {{Architecture::kAll, "hold ok installed", "morvants-provider-for-every-architecture",
+       "morvants-provided-for-every-architecture, morvants-virtual (= 1.0)"}},
+     true},
+    {"morvants-provided-by-other-architecture-only",
+     {{Architecture::kOther, "install ok installed", "morvants-other-architecture-provider",
+       "morvants-provided-by-other-architecture-only (= 1.0), morvants-virtual"}},
+     false},
 };
 
 std::string StatusFile(const std::string& own) {
@@ -69,8 +85,9 @@ std::string StatusFile(const std::string& own) {
   for (const Package& package : kPackages)
     for (const PackageCopy& copy : package.copies) {
       const std::string& architecture = names[static_cast<int>(copy.architecture)];
-      text += "Package: " + std::string(package.name) + "\nStatus: " + copy.status +
-              "\nVersion: 1.0\nArchitecture: " + architecture +
+      text += "Package: " + std::string(copy.provider ? copy.provider : package.name) +
+              "\nStatus: " + copy.status + "\nVersion: 1.0\nArchitecture: " + architecture +
+              (copy.provides ? "\nProvides: " + std::string(copy.provides) : "") +
               (copy.architecture == Architecture::kAll ? "" : "\nMulti-Arch: same") +
               "\nMaintainer: Test <test@example.org>\nDescription: a test package\n\n";
     }
@@ -120,13 +137,27 @@ std::string SudoStandIn(Sudo sudo) {
          variables + "exec env -i PATH=\"$PATH\" SUDO_USER=\"$(id -un)\" \"${set[@]}\" \"$@\"\n";
 }
 
+// What the row's machine has of Debian's package tools.
+enum class Dpkg {
+  kReadsItsDatabase,
+  kCannotOpenItsDatabase,   // the user may not read its status file
+  kCannotParseItsDatabase,  // its status file ends part way through a package
+  kNone,                    // nor apt either
+};
+
+// dpkg's status file with a package cut short in its Status field, as an edit by hand or a
+// failing disk may leave it.
+std::string CutShort(const std::string& status) {
+  return status + "Package: morvants-cut-short\nStatus: install ok inst\n";
+}
+
 struct Row {
   const char* name;
-  bool debian;  // whether the machine has dpkg and apt
+  Dpkg dpkg;
   Sudo sudo;
   int status;
-  // What the script's output must hold: the line for an administrator, or the packages it
-  // installs; where `saidAlone`, nothing else.
+  // What the script's output must hold: the line for an administrator, the packages it installs,
+  // or dpkg's word on its database; where `saidAlone`, nothing else.
   std::string said;
   bool saidAlone;
   // What the stand-ins must note: the apt-get installation through sudo, then the build.
@@ -147,13 +178,18 @@ std::string ThroughSudo(const char* frontend) {
 const std::string kBuild = "cmake -S\ncmake --build\n";
 
 const Row kRows[] = {
-    {"NoSudo", true, Sudo::kNone, 1, kAskAnAdministrator, false, ""},
-    {"SudoRefuses", true, Sudo::kRefuses, 1, kAskAnAdministrator, false, ""},
-    {"SudoAllowsAptGetOnly", true, Sudo::kAptGetOnly, 0, "Installing: " + kMissing + "\n", false,
-     ThroughSudo("noninteractive") + kBuild},
-    {"SudoAllowsAptGetButNoVariables", true, Sudo::kAptGetOnlyWithoutVariables, 0,
-     "Installing: " + kMissing + "\n", false, ThroughSudo("") + kBuild},
-    {"NotDebian", false, Sudo::kNone, 1,
+    {"NoSudo", Dpkg::kReadsItsDatabase, Sudo::kNone, 1, kAskAnAdministrator, false, ""},
+    {"SudoRefuses", Dpkg::kReadsItsDatabase, Sudo::kRefuses, 1, kAskAnAdministrator, false, ""},
+    {"SudoAllowsAptGetOnly", Dpkg::kReadsItsDatabase, Sudo::kAptGetOnly, 0,
+     "Installing: " + kMissing + "\n", false, ThroughSudo("noninteractive") + kBuild},
+    {"SudoAllowsAptGetButNoVariables", Dpkg::kReadsItsDatabase, Sudo::kAptGetOnlyWithoutVariables,
+     0, "Installing: " + kMissing + "\n", false, ThroughSudo("") + kBuild},
+    // Every package would seem missing, and sudo would let them be installed.
+    {"DatabaseUnreadable", Dpkg::kCannotOpenItsDatabase, Sudo::kAptGetOnly, 1,
+     "dpkg-query: error: failed to open package info file '", false, ""},
+    {"DatabaseCorrupt", Dpkg::kCannotParseItsDatabase, Sudo::kAptGetOnly, 1,
+     "dpkg-query: error: parsing file '", false, ""},
+    {"NotDebian", Dpkg::kNone, Sudo::kNone, 1,
      "This setup installs with Debian's apt (dpkg-query, apt-get), which this machine lacks; "
      "install these Debian packages, or your system's own, and build with CMake: " +
          PackageNames(Which::kAll) + "\n",
@@ -193,7 +229,11 @@ TEST_P(PackageSetupTest, InstallsWhatThisMachineLacksOrSaysWhyNot) {
   fs::copy_file(MORVANTS_SOURCE_DIR "/.ci/setup", folder.File("setup"));
   fs::create_directories(folder.File("dpkg/info"));
   fs::create_directories(folder.File("dpkg/updates"));
-  WriteWhole(folder.File("dpkg/status"), StatusFile(own));
+  const std::string status = folder.File("dpkg/status");
+  WriteWhole(status, row.dpkg == Dpkg::kCannotParseItsDatabase ? CutShort(StatusFile(own))
+                                                               : StatusFile(own));
+  if (row.dpkg == Dpkg::kCannotOpenItsDatabase)
+    fs::permissions(status, fs::perms::owner_read | fs::perms::owner_write);
   std::string list = "# the packages a build needs\n";
   for (const Package& package : kPackages) list += package.name + std::string("\n");
   WriteWhole(folder.File("packages"), list);
@@ -203,12 +243,12 @@ TEST_P(PackageSetupTest, InstallsWhatThisMachineLacksOrSaysWhyNot) {
   WriteWhole(done, "");
   fs::permissions(done, fs::perms::others_write, fs::perm_options::add);
   std::set<std::string> leftOut = {"sudo", "apt-get", "cmake"};
-  if (!row.debian) leftOut.insert({"dpkg", "dpkg-query"});
+  if (row.dpkg == Dpkg::kNone) leftOut.insert({"dpkg", "dpkg-query"});
   LinkCommands(folder.File("commands"), leftOut);
   const std::string standIns = folder.File("stand-ins");
   fs::create_directory(standIns);
   WriteCommand(standIns + "/cmake", "echo \"cmake $1\" >>" + done + "\n");
-  if (row.debian)
+  if (row.dpkg != Dpkg::kNone)
     WriteCommand(standIns + "/apt-get",
                  "[ \"$1\" = --version ] && exit 0\n"
                  "echo \"apt-get $* SUDO_USER=$SUDO_USER "
@@ -219,12 +259,13 @@ TEST_P(PackageSetupTest, InstallsWhatThisMachineLacksOrSaysWhyNot) {
     fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::add);
 
-  // No terminal, so that nothing can ask for a password.
+  // No terminal, so that nothing can ask for a password. dpkg's messages in English, as the rows
+  // quote them.
   constexpr uid_t kNobody = 65534;
-  ShellScript run("cd / && setsid setpriv --reuid=" + std::to_string(kNobody) +
-                  " --regid=" + std::to_string(kNobody) + " --clear-groups env PATH=" + standIns +
-                  ":" + folder.File("commands") + " DPKG_ADMINDIR=" + folder.File("dpkg") +
-                  " bash " + folder.File("setup") + " " + folder.File("build") + " " +
+  ShellScript run("cd / && setsid setpriv --reuid=" + std::to_string(kNobody) + " --regid=" +
+                  std::to_string(kNobody) + " --clear-groups env LC_ALL=C PATH=" + standIns + ":" +
+                  folder.File("commands") + " DPKG_ADMINDIR=" + folder.File("dpkg") + " bash " +
+                  folder.File("setup") + " " + folder.File("build") + " " +
                   folder.File("packages") + " -- </dev/null >" + folder.File("said") + " 2>&1");
   EXPECT_EQ(run.wait(), row.status);
   const std::string said = ReadWhole(folder.File("said"));
