@@ -1,7 +1,9 @@
 // The picture generator letters its cards in DejaVu's bold faces, upright and italic. Where one of
 // them is not installed it names it and writes no picture, even where fontconfig gives a condensed
-// face of the same family, weight and slant in its place; with every face it makes Data/ again,
-// byte for byte. Each case runs the generator as the program it is.
+// face of the same family, weight and slant in its place; with every face it makes Data/ again:
+// the same files, headers byte for byte, pixels but for what another cairo, pixman or FreeType
+// changes along anti-aliased edges (picture_comparison.h). Each case runs the generator as the
+// program it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_comparison.h"
 #include "shell_script.h"
 #include "test_files.h"
 
@@ -146,15 +149,15 @@ INSTANTIATE_TEST_SUITE_P(DejaVuFiles, PictureGeneratorMissingFaceTest,
                            return info.param.name;
                          });
 
-TEST(PictureGeneratorTest, WithEveryFaceMakesDataAgainByteForByte) {
+TEST(PictureGeneratorTest, WithEveryFaceMakesDataAgain) {
   const TempFolder output("morvants-pictures-");
   const GeneratorRun run = RunGenerator(output.Path());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string data = MORVANTS_SOURCE_DIR "/Data";
   ASSERT_EQ(FileNames(output.Path()), FileNames(data));
   for (const std::string& name : FileNames(data))
-    EXPECT_TRUE(ReadWhole(output.File(name)) == ReadWhole(data + "/" + name))
-        << name << " differs from Data/" << name;
+    EXPECT_EQ(HowPictureStrays(ReadWhole(output.File(name)), ReadWhole(data + "/" + name)), "")
+        << name << " strays from Data/" << name;
 }
 
 }  // namespace
