@@ -23,7 +23,9 @@ unsigned char* GrabFramebuffer(BITMAPINFO** info) {
   const int64_t imageSize = BoundedBlockSize(stride, height);
   if (imageSize < 0 || imageSize > kBmpLargestBlock) return nullptr;
 
-  BITMAPINFO* header = static_cast<BITMAPINFO*>(malloc(sizeof(BITMAPINFOHEADER)));
+  // Room for the whole structure, though only its 40-byte header is filled: a 24-bit capture has
+  // no colour table.
+  BITMAPINFO* header = static_cast<BITMAPINFO*>(calloc(1, sizeof(BITMAPINFO)));
   if (header == nullptr) return nullptr;
   unsigned char* pixels = static_cast<unsigned char*>(calloc(imageSize > 0 ? imageSize : 1, 1));
   if (pixels == nullptr) {

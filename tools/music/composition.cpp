@@ -186,7 +186,7 @@ void ReleaseLead(Timeline& t, int row) {
 
 // Floating chords struck on the show's marks, a bell and a soft figure in between.
 void Intro(Timeline& t) {
-  const char* const chords[] = {"Am", "F", "C", "G", "Em"};
+  const Progression chords = {"Am", "F", "C", "G", "Em"};
   const int accents = static_cast<int>(std::size(kIntroAccents));
   for (int i = 0; i < accents; ++i) {
     const int row = kIntroAccents[i];
