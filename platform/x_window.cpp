@@ -5,8 +5,11 @@
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,19 +84,51 @@ void SetPlacementHints(HWND window, int rootX, int rootY) {
   XFree(hints);
 }
 
-// A pop-up has no frame. One that covers the whole screen, or that has the size of the mode
-// the program runs in, asks for the full-screen state: where the mode change is only emulated
-// (XWayland), the screen keeps the output's size and the compositor makes the window cover it.
+// A pop-up that covers the whole screen, or that has the size of the mode the program runs in,
+// is the program's full-screen window: where the mode change is only emulated (XWayland), the
+// screen keeps the output's size and the compositor makes the window cover it.
+bool IsFullScreenPopup(HWND window) {
+  Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
+  return (window->style & WS_POPUP) &&
+         (IsProgramModeSize(window->clientWidth, window->clientHeight) ||
+          (window->clientWidth >= WidthOfScreen(screen) &&
+           window->clientHeight >= HeightOfScreen(screen)));
+}
+
+// A pop-up has no frame; a full-screen one asks for the full-screen state.
 void SetPopupHints(HWND window) {
   SetMotifHints(window->xWindow, kMotifDecorationsGiven, 0, 0);
+  if (!IsFullScreenPopup(window)) return;
+  Atom fullscreenState = InternAtom("_NET_WM_STATE_FULLSCREEN");
+  XChangeProperty(PlatformDisplay(), window->xWindow, InternAtom("_NET_WM_STATE"), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
+}
+
+// The longest a full-screen window waits, once mapped, for the size its monitor gives it.
+constexpr auto kFullScreenSizeWait = std::chrono::seconds(1);
+
+// A compositor makes a full-screen window cover its output only after mapping it, and weston puts
+// a full-screen window that changes size once shown back above every other window, a message box
+// over it included. So the window takes its monitor's size, as the window manager's notice says
+// (the window procedure learns it through WM_SIZE), before the program first draws into it and
+// shows anything over it. Where the mode really changed, the window has that size already.
+void AwaitFullScreenSize(HWND window) {
   Display* display = PlatformDisplay();
-  Screen* screen = DefaultScreenOfDisplay(display);
-  if (IsProgramModeSize(window->clientWidth, window->clientHeight) ||
-      (window->clientWidth >= WidthOfScreen(screen) &&
-       window->clientHeight >= HeightOfScreen(screen))) {
-    Atom fullscreenState = InternAtom("_NET_WM_STATE_FULLSCREEN");
-    XChangeProperty(display, window->xWindow, InternAtom("_NET_WM_STATE"), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
+  const std::optional<MonitorArea> monitor = PrimaryMonitorArea(display);
+  if (!monitor) return;
+  const auto deadline = std::chrono::steady_clock::now() + kFullScreenSizeWait;
+  while (window->xWindow &&
+         (window->clientWidth != monitor->width || window->clientHeight != monitor->height)) {
+    XEvent event;
+    if (XCheckTypedWindowEvent(display, window->xWindow, ConfigureNotify, &event)) {
+      HandleXWindowEvent(event);
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd readable{ConnectionNumber(display), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(std::min<int64_t>(left.count(), 10)));
   }
 }
 
@@ -220,6 +255,7 @@ void MapXWindow(HWND window) {
   if (!window->xWindow) return;
   XMapRaised(PlatformDisplay(), window->xWindow);
   XFlush(PlatformDisplay());
+  if (IsFullScreenPopup(window)) AwaitFullScreenSize(window);
 }
 
 void DestroyXWindow(HWND window) {
