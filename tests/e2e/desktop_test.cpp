@@ -178,7 +178,7 @@ TEST_P(FullScreen, CoversThePrimaryMonitorAndCentresItsBoxes) {
   auto demo = StartFullScreen(*show);
   ASSERT_TRUE(demo) << "no demo window";
   auto box = show->waitForMessageBox("Error", "Can't play the file");
-  ASSERT_TRUE(box) << "no report of the missing music";
+  ASSERT_TRUE(box) << "no report of the missing music: " << box.lastSeen;
   EXPECT_EQ(ScreenSize(desktop.display()), GetParam().screenDuringTheShow);
   EXPECT_NEAR(box->x + box->width / 2, showArea.x + showArea.width / 2, 2);
   EXPECT_NEAR(box->y + box->height / 2, showArea.y + showArea.height / 2, 2);

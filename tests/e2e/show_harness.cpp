@@ -4,6 +4,7 @@
 #include <X11/Xauth.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include "dialog_clicks.h"
+#include "picture_search.h"
 #include "sent_input.h"
 #include "tests/audio/alsa_capture.h"
 
@@ -56,18 +58,34 @@ bool ReadWindowInfo(Display* display, Window window, WindowInfo* info) {
   return true;
 }
 
-// Top-level windows of the client, descending through window-manager frames if any.
-void CollectWindows(Display* display, Window parent, int depth, std::vector<WindowInfo>* found) {
+// The process whose connection made `window`, as the server knows it from the connection's
+// socket; 0 when it cannot tell.
+pid_t CreatorOf(Display* display, Window window) {
+  XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+  long count = 0;
+  XResClientIdValue* values = nullptr;
+  pid_t creator = 0;
+  if (XResQueryClientIds(display, 1, &spec, &count, &values) != Success) return 0;
+  for (long i = 0; i < count && creator <= 0; ++i) creator = XResGetClientPid(&values[i]);
+  XResClientIdsDestroy(count, values);
+  return creator > 0 ? creator : 0;
+}
+
+// The program's titled windows, beneath the frames that a window manager puts around them. A
+// title alone does not make a window the program's: mutter's frames, which another client of its
+// own draws, carry the title of the window they frame.
+void CollectWindows(Display* display, Window parent, pid_t program, int depth,
+                    std::vector<WindowInfo>* found) {
   Window root, parentOut, *children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return;
   for (unsigned i = 0; i < count; ++i) {
     WindowInfo info;
     if (!ReadWindowInfo(display, children[i], &info)) continue;
-    if (!info.title.empty())
+    if (!info.title.empty() && CreatorOf(display, children[i]) == program)
       found->push_back(info);
     else if (depth < 2)
-      CollectWindows(display, children[i], depth + 1, found);
+      CollectWindows(display, children[i], program, depth + 1, found);
   }
   if (children) XFree(children);
 }
@@ -357,7 +375,7 @@ std::vector<WindowInfo> ShowProcess::viewableWindows() {
   std::vector<WindowInfo> all, viewable;
   Display* display = server_.display();
   XSync(display, False);
-  CollectWindows(display, DefaultRootWindow(display), 0, &all);
+  CollectWindows(display, DefaultRootWindow(display), pid_, 0, &all);
   for (const WindowInfo& info : all)
     if (info.viewable) viewable.push_back(info);
   return viewable;
@@ -382,18 +400,22 @@ std::optional<WindowInfo> ShowProcess::waitForWindow(const std::string& title,
   return waitUntilShown([&](const WindowInfo& info) { return info.title == title; }, timeout);
 }
 
-std::optional<WindowInfo> ShowProcess::waitForMessageBox(const std::string& caption,
-                                                         const std::string& text,
-                                                         std::chrono::milliseconds timeout) {
+SoughtWindow ShowProcess::waitForMessageBox(const std::string& caption, const std::string& text,
+                                            std::chrono::milliseconds timeout) {
+  std::string lastSeen = "no window titled \"" + caption + "\"";
   const std::optional<WindowInfo> box = waitUntilShown(
       [&](const WindowInfo& info) {
-        return info.title == caption && textProperty(info, "_MORVANTS_MESSAGE_TEXT") == text;
+        if (info.title != caption) return false;
+        const std::string said = textProperty(info, "_MORVANTS_MESSAGE_TEXT");
+        lastSeen = "a window titled \"" + caption + "\" saying \"" + said + "\"";
+        return said == text;
       },
       timeout);
-  if (!box ||
-      !WaitUntil([&] { return LooksDrawn(ScreenshotOf(server_.display(), *box)); }, timeout))
-    return std::nullopt;
-  return box;
+  if (box && WaitUntil([&] { return LooksDrawn(ScreenshotOf(server_.display(), *box)); }, timeout))
+    return {box, ""};
+  if (box) lastSeen = "the box, which never drew itself";
+  if (!running()) lastSeen += ", and the program had ended";
+  return {std::nullopt, "saw " + lastSeen + KeptPictureNote(server_.outputPicture(), "screen")};
 }
 
 bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {
@@ -558,13 +580,16 @@ Screenshot PictureOf(Display* display, Drawable drawable, int width, int height)
 
 }  // namespace
 
-Screenshot ShowProcess::screenshot() {
-  Display* display = server_.display();
+Screenshot PictureOfScreen(Display* display) {
   Window root = DefaultRootWindow(display);
   XWindowAttributes attributes;
   XGetWindowAttributes(display, root, &attributes);
   return PictureOf(display, root, attributes.width, attributes.height);
 }
+
+Screenshot XServer::outputPicture() const { return PictureOfScreen(display_); }
+
+Screenshot ShowProcess::screenshot() { return PictureOfScreen(server_.display()); }
 
 Screenshot ScreenshotOf(Display* display, const WindowInfo& window) {
   return PictureOf(display, window.id, window.width, window.height);

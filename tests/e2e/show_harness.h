@@ -1,6 +1,7 @@
-// Runs the real program on a private X server and looks at it from outside: windows by
-// title, their geometry and class, screenshots, keys typed with xdotool (or sent as events
-// where the server needs it), close requests as a window manager sends them, and the exit code.
+// Runs the real program on a private X server and looks at it from outside: its windows (those
+// its own process made) by title, their geometry and class, screenshots, keys typed with xdotool
+// (or sent as events where the server needs it), close requests as a window manager sends them, and
+// the exit code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,25 @@ struct ScreenOptions {
   bool glx = true;
 };
 
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+  bool operator!=(const Rgb& other) const { return !(*this == other); }
+};
+
+class Screenshot {
+ public:
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // A black picture of this size.
+  Screenshot(int width = 0, int height = 0);
+  Rgb at(int x, int y) const;
+  // Sets a pixel from a true-colour value, 0xRRGGBB in its low 24 bits (X's and cairo's layout).
+  void set(int x, int y, unsigned long value);
+  // Number of pixels in the rectangle whose brightest channel exceeds `threshold`.
+  int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
+};
+
 // An X server of a test's own, and the test's connection to it.
 class XServer {
  public:
@@ -47,6 +67,9 @@ class XServer {
   // Whether keys and clicks must be sent to the program's windows as events because input from
   // a device does not reach them (sent_input.h).
   virtual bool takesSentInputOnly() const { return false; }
+  // What the user sees on the screen, for a failure's message; empty where the test cannot take
+  // a picture of it.
+  virtual Screenshot outputPicture() const;
 
  protected:
   // Connects to the server, waiting for it to answer; false when it does not.
@@ -93,23 +116,15 @@ struct WindowInfo {
   bool viewable = false;
 };
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
-  bool operator!=(const Rgb& other) const { return !(*this == other); }
-};
+// A window that a wait looked for: the window once it came, or else an account of what the wait
+// last saw, for the failure's message.
+struct SoughtWindow {
+  std::optional<WindowInfo> window;
+  std::string lastSeen;
 
-class Screenshot {
- public:
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // A black picture of this size.
-  Screenshot(int width = 0, int height = 0);
-  Rgb at(int x, int y) const;
-  // Sets a pixel from a true-colour value, 0xRRGGBB in its low 24 bits (X's and cairo's layout).
-  void set(int x, int y, unsigned long value);
-  // Number of pixels in the rectangle whose brightest channel exceeds `threshold`.
-  int litPixels(int x0, int y0, int x1, int y1, int threshold = 40) const;
+  explicit operator bool() const { return window.has_value(); }
+  const WindowInfo& operator*() const { return *window; }
+  const WindowInfo* operator->() const { return &*window; }
 };
 
 // How often the program may swap: as fast as it draws (Mesa's vblank_mode=0, so that tests
@@ -141,14 +156,16 @@ class ShowProcess {
   ShowProcess(const ShowProcess&) = delete;
   ShowProcess& operator=(const ShowProcess&) = delete;
 
-  // The first viewable top-level window whose title equals `title`, waiting up to `timeout`.
+  // The program's first viewable top-level window whose title equals `title`, waiting up to
+  // `timeout`.
   std::optional<WindowInfo> waitForWindow(const std::string& title,
                                           std::chrono::milliseconds timeout = kPatience);
   // The first viewable message box with this caption and text, once it has drawn itself: waits up
   // to `timeout` for it to show and again for it to draw, so that its picture, and its place
-  // judged from that, are of what it says.
-  std::optional<WindowInfo> waitForMessageBox(const std::string& caption, const std::string& text,
-                                              std::chrono::milliseconds timeout = kPatience);
+  // judged from that, are of what it says. When it does not come, the account says which boxes
+  // of that caption said what, or that the box never drew, and keeps a picture of the screen.
+  SoughtWindow waitForMessageBox(const std::string& caption, const std::string& text,
+                                 std::chrono::milliseconds timeout = kPatience);
   // True when no viewable window with this title exists within `timeout`.
   bool waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout = kPatience);
   std::vector<WindowInfo> viewableWindows();
@@ -210,6 +227,8 @@ std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const c
 // What the window itself shows, for servers that give no picture of the whole screen
 // (Xwayland); empty when the server gives none.
 Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
+// The picture of the whole screen (its root window); under Xwayland that is not what is shown.
+Screenshot PictureOfScreen(_XDisplay* display);
 
 // Whether a window's own picture shows that it has drawn itself: its background (the colour of
 // its corner) under most of it and something else (a box's text, button, icon) on part of it.

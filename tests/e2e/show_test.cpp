@@ -84,7 +84,7 @@ TEST(MissingMusic, OneBoxWithFramesAtTimeZeroBehindItThenTheClockStarts) {
   auto demo = StartWindowed(show);
   ASSERT_TRUE(demo);
   auto box = show.waitForMessageBox("Error", "Can't play the file");
-  ASSERT_TRUE(box) << "no report";
+  ASSERT_TRUE(box) << "no report: " << box.lastSeen;
   int boxes = 0;
   for (const WindowInfo& window : show.viewableWindows()) boxes += window.title == "Error";
   EXPECT_EQ(boxes, 1);

@@ -71,7 +71,7 @@ TEST_P(LauncherWaysOut, StartTheShowInTheChosenMode) {
   if (GetParam().asksForFullScreen) {
     auto question = show.waitForMessageBox(
         "Qiro GL", "Mode no soportat per la tarja\nde video. Paso a mode Finestra?");
-    ASSERT_TRUE(question) << "no display-mode question";
+    ASSERT_TRUE(question) << "no display-mode question: " << question.lastSeen;
     show.typeKeys(*question, "Return");  // Enter is Yes
   }
   auto demo = show.waitForWindow(kDemoTitle);
@@ -108,7 +108,7 @@ TEST(FullScreenRefused, AnsweringNoEndsWithoutADemoWindow) {
   ASSERT_TRUE(question);
   show.typeKeys(*question, "n");
   auto refusal = show.waitForMessageBox("ERROR", "a10!! :P");
-  ASSERT_TRUE(refusal) << "no refusal box";
+  ASSERT_TRUE(refusal) << "no refusal box: " << refusal.lastSeen;
   show.typeKeys(*refusal, "Return");
   EXPECT_EQ(show.waitForExit(), 0);
   for (const WindowInfo& window : show.viewableWindows()) EXPECT_NE(window.title, kDemoTitle);
@@ -138,7 +138,7 @@ TEST(SetUpFailure, MissingGlxIsReportedAndWaitsForTheUser) {
   ASSERT_TRUE(launcher);
   show.typeKeys(*launcher, "Return");
   auto report = show.waitForMessageBox("Error", "No sha trobat un Format de pixel adequat.");
-  ASSERT_TRUE(report) << "no report";
+  ASSERT_TRUE(report) << "no report: " << report.lastSeen;
   EXPECT_FALSE(show.waitForExit(std::chrono::seconds(2))) << "the report did not wait";
   show.typeKeys(*report, "Return");
   EXPECT_EQ(show.waitForExit(), 0);
@@ -210,7 +210,7 @@ TEST(SetUpFailure, MissingSoundCardIsReportedInBoxesOnly) {
   ASSERT_TRUE(demo) << "no demo window";
   for (const char* text : {"Can't initialize device", "Can't play the file"}) {
     auto box = show.waitForMessageBox("Error", text);
-    ASSERT_TRUE(box) << "no box saying " << text;
+    ASSERT_TRUE(box) << "no box saying " << text << ": " << box.lastSeen;
     show.typeKeys(*box, "Return");
   }
   ASSERT_TRUE(show.waitForWindowGone("Error"));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "picture_search.h"
@@ -32,18 +33,20 @@ struct CompositorCommand {
   // for; null when it asks for none.
   const char* authorityPrefix;
   StackingAccount stacking;
+  // Whether it shows its output in a window of an X server of the test's own.
+  bool inHostWindow;
 };
 
-// Each runs headless, with one output at the size users of the show have. weston's --debug lets
-// its screenshooter take pictures of the output.
+// Each has one output at the size users of the show have.
 const CompositorCommand& CommandFor(Compositor compositor) {
   static const CompositorCommand kWeston{"weston",
-                                         "weston and xwayland",
-                                         {"weston", "--backend=headless-backend.so", "--use-pixman",
-                                          "--xwayland", "--width=1024", "--height=768", "--debug"},
+                                         "weston, xwayland and xvfb",
+                                         {"weston", "--backend=x11-backend.so", "--use-pixman",
+                                          "--xwayland", "--width=1024", "--height=768"},
                                          "xserver listening on display :",
                                          nullptr,
-                                         StackingAccount::kOutputPicture};
+                                         StackingAccount::kOutputPicture,
+                                         true};
   // mutter needs a session bus; dbus-run-session gives it one of its own.
   static const CompositorCommand kMutter{"mutter",
                                          "mutter, xwayland and dbus-daemon",
@@ -51,7 +54,8 @@ const CompositorCommand& CommandFor(Compositor compositor) {
                                           "--headless", "--virtual-monitor", "1024x768"},
                                          "Using public X11 display :",
                                          ".mutter-Xwaylandauth.",
-                                         StackingAccount::kStackingList};
+                                         StackingAccount::kStackingList,
+                                         false};
   return compositor == Compositor::kWeston ? kWeston : kMutter;
 }
 
@@ -63,18 +67,11 @@ std::string ListeningDisplay(const std::string& log, const char* listening) {
   return log.substr(start, log.find_first_not_of("0123456789", start) - start);
 }
 
-// The first file in `folder` whose name starts with `prefix` and does not end with `notEnding`;
-// empty when there is none.
-std::string FileIn(const std::string& folder, const std::string& prefix,
-                   const std::string& notEnding = "") {
+// The first file in `folder` whose name starts with `prefix`; empty when there is none.
+std::string FileIn(const std::string& folder, const std::string& prefix) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    const bool endsSo =
-        !notEnding.empty() && name.size() >= notEnding.size() &&
-        name.compare(name.size() - notEnding.size(), notEnding.size(), notEnding) == 0;
-    if (name.rfind(prefix, 0) == 0 && !endsSo) return entry.path().string();
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) return entry.path().string();
   return "";
 }
 
@@ -85,6 +82,14 @@ int LiveMembers(pid_t group) {
   for (const ProcessStatus& process : ProcessTable())
     live += process.group == group && process.state != 'Z';
   return live;
+}
+
+// A window as an account names it: its title, and where X has it.
+std::string Described(const WindowInfo& window) {
+  std::ostringstream text;
+  text << "\"" << window.title << "\" (" << window.width << " x " << window.height << " at "
+       << window.x << ", " << window.y << ")";
+  return text.str();
 }
 
 }  // namespace
@@ -104,6 +109,13 @@ bool WaylandServer::Start() {
     failure_ = "no runtime folder for " + name;
     return false;
   }
+  if (command.inHostWindow) {
+    host_ = std::make_unique<XvfbServer>(ScreenOptions{1024, 768, 24, /*glx=*/false});
+    if (!host_->ok()) {
+      failure_ = "no X server for " + name + " to show its output on";
+      return false;
+    }
+  }
   group_ = fork();
   if (group_ == 0) {
     // A group of its own, so that ending it ends Xwayland, the session bus and the helpers
@@ -112,6 +124,7 @@ bool WaylandServer::Start() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                  "XAUTHORITY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP"})
       unsetenv(variable);
+    if (host_) setenv("DISPLAY", host_->name().c_str(), 1);
     // Sockets, settings and caches of its own, not those of whoever runs the tests.
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("HOME", folder_.Path().c_str(), 1);
@@ -178,73 +191,68 @@ void WaylandServer::Stop() {
   kill(-group_, SIGKILL);
   waitpid(group_, nullptr, 0);
   group_ = 0;
+  host_.reset();
 }
 
-Screenshot WaylandServer::OutputPicture() {
-  const std::string runtime = folder_.File("runtime"), pictures = folder_.File("pictures");
-  std::filesystem::remove_all(pictures);
-  std::filesystem::create_directory(pictures);
-  const pid_t screenshooter = fork();
-  if (screenshooter == 0) {
-    // It writes its picture into the working directory.
-    if (chdir(pictures.c_str()) != 0) _exit(kCannotRun);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("WAYLAND_DISPLAY", FileIn(runtime, "wayland-", ".lock").c_str(), 1);
-    OutputTo(folder_.File("screenshooter-output"));
-    execlp("weston-screenshooter", "weston-screenshooter", static_cast<char*>(nullptr));
-    _exit(kCannotRun);
+Screenshot WaylandServer::outputPicture() const {
+  // weston's window is the only one on its X server, at the corner.
+  return host_ ? PictureOfScreen(host_->display()) : Screenshot{};
+}
+
+testing::AssertionResult WaylandServer::waitUntilShownAbove(const WindowInfo& upper,
+                                                            const WindowInfo& lower) {
+  std::string account;
+  if (WaitUntil([&] { return showsAbove(upper, lower, &account); }, kPatience, 100ms))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << Described(upper) << " never showed above " << Described(lower) << ": " << account
+         << KeptPictureNote(outputPicture(), "output");
+}
+
+bool WaylandServer::showsAbove(const WindowInfo& upper, const WindowInfo& lower,
+                               std::string* account) {
+  if (CommandFor(compositor_).stacking == StackingAccount::kStackingList)
+    return stackedAbove(upper, lower, account);
+  return outputShowsWhole(upper, account);
+}
+
+bool WaylandServer::stackedAbove(const WindowInfo& upper, const WindowInfo& lower,
+                                 std::string* account) {
+  // Bottom first.
+  const std::vector<long> stack =
+      LongProperty(display(), DefaultRootWindow(display()), "_NET_CLIENT_LIST_STACKING");
+  const auto upperAt = std::find(stack.begin(), stack.end(), static_cast<long>(upper.id));
+  const auto lowerAt = std::find(stack.begin(), stack.end(), static_cast<long>(lower.id));
+  if (upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt) return true;
+  std::ostringstream order;
+  order << "the stacking list, bottom first, was";
+  for (long window : stack) {
+    char* title = nullptr;
+    XFetchName(display(), window, &title);
+    order << " 0x" << std::hex << window << std::dec << " \"" << (title ? title : "") << "\"";
+    if (title) XFree(title);
   }
-  int status = 0;
-  waitpid(screenshooter, &status, 0);
-  const std::string picture = FileIn(pictures, "");
-  return picture.empty() ? Screenshot{} : ReadPng(picture);
+  order << (stack.empty() ? " empty" : "") << "; the upper window is 0x" << std::hex << upper.id
+        << ", the lower 0x" << lower.id;
+  *account = order.str();
+  return false;
 }
 
-bool WaylandServer::waitUntilShownAbove(const WindowInfo& upper, const WindowInfo& lower) {
-  return WaitUntil([&] { return showsAbove(upper, lower).value_or(false); }, kPatience, 100ms);
-}
-
-std::optional<bool> WaylandServer::showsAboveOnceTakenIn(const WindowInfo& upper,
-                                                         const WindowInfo& lower) {
-  std::optional<bool> above;
-  if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
-    WaitUntil([&] { return (above = showsAbove(upper, lower)).has_value(); }, kPatience, 100ms);
-    return above;
+bool WaylandServer::outputShowsWhole(const WindowInfo& window, std::string* account) {
+  // weston places a new window where it likes, so it is looked for anywhere on the output. A
+  // window that has not drawn yet, one colour all over, would be found in any part of the output
+  // of that colour.
+  const Screenshot output = outputPicture();
+  if (output.rgb.empty()) {
+    *account = "no picture of the output could be taken";
+    return false;
   }
-  // weston repaints the output for each picture it is asked for, but what a window draws reaches
-  // it through Xwayland in Xwayland's own time: a picture that differs from one taken after
-  // `upper` drew comes from a frame that Xwayland passed on later.
-  const Screenshot drawn = OutputPicture();
-  WaitUntil(
-      [&] {
-        const Screenshot output = OutputPicture();
-        return output.rgb != drawn.rgb &&
-               (above = pictureShowsAbove(output, upper, lower)).has_value();
-      },
-      kPatience, 100ms);
-  return above;
-}
-
-std::optional<bool> WaylandServer::showsAbove(const WindowInfo& upper, const WindowInfo& lower) {
-  if (CommandFor(compositor_).stacking == StackingAccount::kStackingList) {
-    // Bottom first.
-    const std::vector<long> stack =
-        LongProperty(display(), DefaultRootWindow(display()), "_NET_CLIENT_LIST_STACKING");
-    const auto upperAt = std::find(stack.begin(), stack.end(), static_cast<long>(upper.id));
-    const auto lowerAt = std::find(stack.begin(), stack.end(), static_cast<long>(lower.id));
-    if (upperAt == stack.end() || lowerAt == stack.end()) return std::nullopt;
-    return upperAt > lowerAt;
+  const Screenshot own = ScreenshotOf(display(), window);
+  if (!LooksDrawn(own)) {
+    *account = "its own picture showed that it had not drawn itself";
+    return false;
   }
-  return pictureShowsAbove(OutputPicture(), upper, lower);
-}
-
-std::optional<bool> WaylandServer::pictureShowsAbove(const Screenshot& output,
-                                                     const WindowInfo& upper,
-                                                     const WindowInfo& lower) {
-  // Where `upper` lies above `lower`, the output shows the whole of what `upper` draws inside
-  // `lower`. weston may show a window elsewhere than its X position says, so the picture is
-  // looked for anywhere there.
-  const Screenshot own = ScreenshotOf(display(), upper);
-  if (output.rgb.empty() || !LooksDrawn(own)) return std::nullopt;
-  return ContainsPicture(output, lower, own);
+  if (ContainsPicture(output, own)) return true;
+  *account = "the output showed its picture nowhere whole";
+  return false;
 }

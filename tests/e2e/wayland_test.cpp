@@ -23,16 +23,11 @@ using namespace std::chrono_literals;
 struct Desktop {
   const char* name;
   Compositor compositor;
-  // Whether the compositor puts a window mapped over a full-screen one above it and gives it
-  // the keyboard. weston does both only by activating the new window, which takes a seat:
-  // without one (its headless backend) a full-screen window stays above every other.
-  bool raisesNewWindows;
 };
 
 void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
 
-const Desktop kDesktops[] = {{"Weston", Compositor::kWeston, false},
-                             {"Mutter", Compositor::kMutter, true}};
+const Desktop kDesktops[] = {{"Weston", Compositor::kWeston}, {"Mutter", Compositor::kMutter}};
 
 std::string DesktopName(const testing::TestParamInfo<Desktop>& info) { return info.param.name; }
 
@@ -94,9 +89,7 @@ TEST_P(WindowedOnWayland, AppearsAndEscapeEndsIt) {
   EXPECT_TRUE(NoProgramProcessWithin(desktop.name()));
 }
 
-// Over a window that is not full screen every compositor shows a new box above it, weston
-// without a seat too. This is where weston's picture must show the box: a search of it that
-// never found the box would pass the full-screen case, where the box stays behind.
+// Over a window that is not full screen every compositor shows a new box above it.
 TEST_P(WindowedOnWayland, ItsBoxShowsAboveIt) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
@@ -104,7 +97,7 @@ TEST_P(WindowedOnWayland, ItsBoxShowsAboveIt) {
   auto demo = StartWindowed(*show);
   ASSERT_TRUE(demo) << "no demo window";
   auto box = show->waitForMessageBox("Error", "Can't play the file");
-  ASSERT_TRUE(box) << "no report of the missing music";
+  ASSERT_TRUE(box) << "no report of the missing music: " << box.lastSeen;
   EXPECT_TRUE(desktop.waitUntilShownAbove(*box, *demo)) << "the box's place";
 
   show->typeKeys(*box, "Return");
@@ -119,7 +112,7 @@ using FullScreenOnWayland = OnEachDesktop;
 
 // The mode change is only emulated under Xwayland: the show must neither wait for a screen
 // size that never comes nor lie in a corner of the output. A box over it stands above it and
-// takes the keyboard wherever the compositor raises new windows.
+// takes the keyboard.
 TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
   const PicturesWithoutMusic pictures;
   ASSERT_TRUE(pictures.linked);
@@ -131,7 +124,7 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
   EXPECT_EQ(ProgramProcesses(desktop.name()).size(), 1u) << "the show left the output's mode";
 
   auto box = show->waitForMessageBox("Error", "Can't play the file");
-  ASSERT_TRUE(box) << "no report of the missing music";
+  ASSERT_TRUE(box) << "no report of the missing music: " << box.lastSeen;
   // The compositor makes the window cover the output some time after it has mapped it.
   testing::AssertionResult covers = testing::AssertionFailure();
   WaitUntil(
@@ -143,18 +136,9 @@ TEST_P(FullScreenOnWayland, CoversTheOutputAtOnceAndTheCompositorRaisesItsBox) {
       },
       kPatience, 100ms);
   ASSERT_TRUE(covers);
-  if (GetParam().raisesNewWindows) {
-    EXPECT_TRUE(desktop.waitUntilShownAbove(*box, *demo)) << "the box's place";
-    EXPECT_TRUE(WaitUntil([&] { return HasKeyboardFocus(desktop.display(), *box); }, kPatience))
-        << "the box's keyboard";
-  } else {
-    // Where the box stays behind, its place and its keyboard are looked at once the compositor
-    // has taken in what the box drew. The box asks for the keyboard before it draws, and weston
-    // takes back at once a keyboard that it did not give.
-    EXPECT_EQ(desktop.showsAboveOnceTakenIn(*box, *demo), std::optional<bool>(false))
-        << "the box's place";
-    EXPECT_FALSE(HasKeyboardFocus(desktop.display(), *box)) << "the box's keyboard";
-  }
+  EXPECT_TRUE(desktop.waitUntilShownAbove(*box, *demo)) << "the box's place";
+  EXPECT_TRUE(WaitUntil([&] { return HasKeyboardFocus(desktop.display(), *box); }, kPatience))
+      << "the box's keyboard";
 
   show->typeKeys(*box, "Return");
   ASSERT_TRUE(show->waitForWindowGone("Error"));

@@ -71,10 +71,10 @@ TEST_P(WindowDestroyedByAnotherClient, EndsTheShowAndGivesTheLayoutBack) {
   Start(options);
   auto demo = row.fullScreen ? StartFullScreen(*show) : StartWindowed(*show);
   ASSERT_TRUE(demo) << "no demo window; " << WrittenLines(show->stderrText());
-  std::optional<WindowInfo> box;
+  SoughtWindow box;
   if (row.behindABox) {
     box = show->waitForMessageBox("Error", "Can't play the file");
-    ASSERT_TRUE(box) << "no report of the missing music";
+    ASSERT_TRUE(box) << "no report of the missing music: " << box.lastSeen;
   } else {
     ASSERT_TRUE(WaitUntilTheIntroShows(*show, desktop.display(), *demo));
   }
@@ -90,8 +90,7 @@ TEST_P(WindowDestroyedByAnotherClient, EndsTheShowAndGivesTheLayoutBack) {
   XSync(desktop.display(), False);
   if (box) {
     // The show's shutdown runs behind the box, which stays to be answered.
-    EXPECT_TRUE(WaitUntil([&] { return ReadMonitorLayout(desktop.name()) == before; },
-                          kPatience))
+    EXPECT_TRUE(WaitUntil([&] { return ReadMonitorLayout(desktop.name()) == before; }, kPatience))
         << "the layout did not come back while the box was up";
     show->typeKeys(*box, "Return");
   }
