@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/display_mode_guard.h"
 #include "platform/randr_resources.h"
@@ -58,21 +57,18 @@ ScreenConfig ScreenInfo(Display* display) {
 // against the new size. The last notice then goes back to the queue: FLTK takes its screens and
 // work area from it when it next handles events.
 void FollowScreenChange(Display* display, int eventBase, int width, int height) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   Screen* screen = DefaultScreenOfDisplay(display);
   XEvent notice;
   bool noticed = false;
-  for (;;) {
-    while (XCheckTypedEvent(display, eventBase + RRScreenChangeNotify, &notice)) {
-      XRRUpdateConfiguration(&notice);
-      noticed = true;
-    }
-    if ((WidthOfScreen(screen) == width && HeightOfScreen(screen) == height) ||
-        std::chrono::steady_clock::now() > deadline)
-      break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    XSync(display, False);
-  }
+  FollowXEventsUntil(
+      display, std::chrono::seconds(1),
+      [&] {
+        while (XCheckTypedEvent(display, eventBase + RRScreenChangeNotify, &notice)) {
+          XRRUpdateConfiguration(&notice);
+          noticed = true;
+        }
+      },
+      [&] { return WidthOfScreen(screen) == width && HeightOfScreen(screen) == height; });
   if (noticed) XPutBackEvent(display, &notice);
 }
 

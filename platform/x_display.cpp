@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "platform/x_window.h"
@@ -104,6 +105,17 @@ void PumpEvents(bool wait) {
     Fl::wait();
   else
     Fl::wait(0.0);
+}
+
+void FollowXEventsUntil(Display* display, std::chrono::milliseconds limit,
+                        const std::function<void()>& take, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    take();
+    if (done() || std::chrono::steady_clock::now() > deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    XSync(display, False);
+  }
 }
 
 bool BeginXErrorTrap(Display* display) {

@@ -3,6 +3,9 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <functional>
+
 // Opens FLTK's display on first use and hooks the layer's handling of X events for its own
 // windows into FLTK's event dispatch. Returns null when no display can be opened. From then on
 // an X error outside the traps below is told on stderr in one line, the first time that error
@@ -11,6 +14,12 @@ Display* PlatformDisplay();
 
 // Processes pending X and FLTK events; with wait set, blocks until at least one arrives.
 void PumpEvents(bool wait);
+
+// For what the server or the window manager answers in its own time (a mode change, a window's
+// full-screen size): takes the events that answer with `take` until `done` holds, or for at most
+// `limit`. Every other event stays queued for FLTK.
+void FollowXEventsUntil(Display* display, std::chrono::milliseconds limit,
+                        const std::function<void()>& take, const std::function<bool()>& done);
 
 // Calls `call` with X errors trapped on `display`; returns false when the server reported an
 // error. The display-mode guard traps errors on a connection of its own.

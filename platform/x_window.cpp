@@ -5,11 +5,9 @@
 #include <X11/Xatom.h>
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,32 +102,28 @@ void SetPopupHints(HWND window) {
                   PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
 }
 
-// The longest a full-screen window waits, once mapped, for the size its monitor gives it.
-constexpr auto kFullScreenSizeWait = std::chrono::seconds(1);
-
 // A compositor makes a full-screen window cover its output only after mapping it, and weston puts
 // a full-screen window that changes size once shown back above every other window, a message box
 // over it included. So the window takes its monitor's size, as the window manager's notice says
 // (the window procedure learns it through WM_SIZE), before the program first draws into it and
-// shows anything over it. Where the mode really changed, the window has that size already.
+// shows anything over it; for at most a second. Where the mode really changed, the window has
+// that size already.
 void AwaitFullScreenSize(HWND window) {
   Display* display = PlatformDisplay();
   const std::optional<MonitorArea> monitor = PrimaryMonitorArea(display);
   if (!monitor) return;
-  const auto deadline = std::chrono::steady_clock::now() + kFullScreenSizeWait;
-  while (window->xWindow &&
-         (window->clientWidth != monitor->width || window->clientHeight != monitor->height)) {
-    XEvent event;
-    if (XCheckTypedWindowEvent(display, window->xWindow, ConfigureNotify, &event)) {
-      HandleXWindowEvent(event);
-      continue;
-    }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    pollfd readable{ConnectionNumber(display), POLLIN, 0};
-    poll(&readable, 1, static_cast<int>(std::min<int64_t>(left.count(), 10)));
-  }
+  FollowXEventsUntil(
+      display, std::chrono::seconds(1),
+      [&] {
+        XEvent notice;
+        while (window->xWindow &&
+               XCheckTypedWindowEvent(display, window->xWindow, ConfigureNotify, &notice))
+          HandleXWindowEvent(notice);
+      },
+      [&] {
+        return !window->xWindow ||
+               (window->clientWidth == monitor->width && window->clientHeight == monitor->height);
+      });
 }
 
 // The code a key with no virtual key of its own is reported with (a dead key, a

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/win32.h"
+#include "popup_window.h"
 #include "wayland_server.h"
 
 namespace {
@@ -38,12 +39,7 @@ TEST(FullScreenWindowOnWeston, HasTheOutputsSizeOnceShown) {
   mode.dmPelsHeight = kModeHeight;
   mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
   ASSERT_EQ(ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN), DISP_CHANGE_SUCCESSFUL);
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = RecordSize;
-  windowClass.lpszClassName = "FullScreenProbe";
-  RegisterClassA(&windowClass);
-  HWND window = CreateWindowExA(0, "FullScreenProbe", "FullScreenProbe", WS_POPUP, 0, 0, kModeWidth,
-                                kModeHeight, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreatePopupOf(RecordSize, "FullScreenProbe", kModeWidth, kModeHeight);
   ASSERT_TRUE(window);
 
   ShowWindow(window, SW_SHOW);

@@ -19,6 +19,7 @@
 
 #include "platform/window_record.h"
 #include "platform/x_display.h"
+#include "popup_window.h"
 #include "private_display.h"
 #include "show_harness.h"
 #include "tests/support/shell_script.h"
@@ -33,18 +34,6 @@ struct UiStep {
 };
 
 inline const std::string kCloseRequest = "(close request)";
-
-// A top-level popup window of `className`, which `procedure` answers, titled with the class
-// name; the class is registered on first use. Null when the window cannot be made.
-inline HWND CreatePopupOf(WNDPROC procedure, const char* className, int width, int height,
-                          DWORD extraStyle = 0) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = procedure;
-  windowClass.lpszClassName = className;
-  RegisterClassA(&windowClass);  // refused, harmlessly, once the class is there
-  return CreateWindowExA(0, className, className, WS_POPUP | extraStyle, 0, 0, width, height,
-                         nullptr, nullptr, nullptr, nullptr);
-}
 
 namespace ui_script {
 
