@@ -377,3 +377,16 @@ std::optional<MonitorArea> PrimaryMonitorArea(Display* display) {
   });
   return area;
 }
+
+std::vector<MonitorArea> LitMonitorAreas(Display* display) {
+  std::vector<MonitorArea> areas;
+  if (!HasCurrentScreenResources(display)) return areas;
+  WithXErrorsTrappedOn(display, [&] {
+    ScreenResources resources = CurrentScreenResources(display);
+    if (!resources) return false;
+    for (const CrtcSetting& crtc : ReadCrtcSettings(display, resources.get()))
+      if (crtc.mode != None) areas.push_back(AreaOf(*resources, crtc));
+    return true;
+  });
+  return areas;
+}

@@ -64,3 +64,6 @@ bool ApplyScreenLayout(Display* display, const ScreenLayout& layout);
 // that holds the screen's corner, else the first lit one. nullopt without XRandR 1.3 or without
 // a lit monitor.
 std::optional<MonitorArea> PrimaryMonitorArea(Display* display);
+
+// Where every lit monitor lies on the screen; empty without XRandR 1.3.
+std::vector<MonitorArea> LitMonitorAreas(Display* display);

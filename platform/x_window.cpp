@@ -16,6 +16,7 @@
 #include "platform/display_mode.h"
 #include "platform/message_queue.h"
 #include "platform/screen_layout.h"
+#include "platform/window_manager.h"
 #include "platform/window_record.h"
 #include "platform/x_display.h"
 #include "platform/x_icons.h"
@@ -102,27 +103,51 @@ void SetPopupHints(HWND window) {
                   PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
 }
 
+// The monitors a full-screen window may be made to cover: those XRandR lights, or the whole
+// screen where it tells of none.
+std::vector<MonitorArea> MonitorsOrScreen(Display* display) {
+  std::vector<MonitorArea> monitors = LitMonitorAreas(display);
+  if (monitors.empty()) {
+    Screen* screen = DefaultScreenOfDisplay(display);
+    monitors.push_back({0, 0, WidthOfScreen(screen), HeightOfScreen(screen)});
+  }
+  return monitors;
+}
+
+bool HasTheSizeOfOneOf(const PlatformWindow& window, const std::vector<MonitorArea>& monitors) {
+  return std::any_of(monitors.begin(), monitors.end(), [&](const MonitorArea& monitor) {
+    return window.clientWidth == monitor.width && window.clientHeight == monitor.height;
+  });
+}
+
 // A compositor makes a full-screen window cover its output only after mapping it, and weston puts
 // a full-screen window that changes size once shown back above every other window, a message box
-// over it included. So the window takes its monitor's size, as the window manager's notice says
-// (the window procedure learns it through WM_SIZE), before the program first draws into it and
-// shows anything over it; for at most a second. Where the mode really changed, the window has
-// that size already.
-void AwaitFullScreenSize(HWND window) {
+// over it included. So the program first draws into the window, and shows anything over it, once
+// the window manager has placed it, as its notices say (the window procedure learns the size
+// through WM_SIZE): once it has mapped the window and, where it takes the full-screen state, made
+// it cover a monitor, whichever monitor that is and whatever its size (where the mode really
+// changed, the window covers the primary one already). A manager that knows no full-screen state
+// (a tiling one) gives the window its place and size before it maps it, whatever they are, and
+// without a manager the window is placed as it is mapped. The wait never outlasts its limit.
+void AwaitPlacement(HWND window) {
   Display* display = PlatformDisplay();
-  const std::optional<MonitorArea> monitor = PrimaryMonitorArea(display);
-  if (!monitor) return;
+  const bool coversAMonitorOncePlaced = WindowManagerTakesFullScreenState(display);
+  const std::vector<MonitorArea> monitors = MonitorsOrScreen(display);
+  bool mapped = false;
   FollowXEventsUntil(
-      display, std::chrono::seconds(1),
+      display, kPlacementWaitLimit,
       [&] {
         XEvent notice;
         while (window->xWindow &&
                XCheckTypedWindowEvent(display, window->xWindow, ConfigureNotify, &notice))
           HandleXWindowEvent(notice);
+        while (window->xWindow &&
+               XCheckTypedWindowEvent(display, window->xWindow, MapNotify, &notice))
+          mapped = true;
       },
       [&] {
         return !window->xWindow ||
-               (window->clientWidth == monitor->width && window->clientHeight == monitor->height);
+               (mapped && (!coversAMonitorOncePlaced || HasTheSizeOfOneOf(*window, monitors)));
       });
 }
 
@@ -247,9 +272,15 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
 
 void MapXWindow(HWND window) {
   if (!window->xWindow) return;
+  // A window shown again while it is mapped is only raised: it was placed when it was first
+  // mapped, and no notice of a map comes.
+  XWindowAttributes before{};
+  const bool mappedBefore = WithXErrorsTrapped([&] {
+    return XGetWindowAttributes(PlatformDisplay(), window->xWindow, &before) != 0;
+  }) && before.map_state != IsUnmapped;
   XMapRaised(PlatformDisplay(), window->xWindow);
   XFlush(PlatformDisplay());
-  if (IsFullScreenPopup(window)) AwaitFullScreenSize(window);
+  if (!mappedBefore && IsFullScreenPopup(window)) AwaitPlacement(window);
 }
 
 void DestroyXWindow(HWND window) {

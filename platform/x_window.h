@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/win32.h"
@@ -12,6 +13,11 @@
 // Creates the (unmapped) X window of a top-level window with the given visual. Returns
 // false when the server refuses it.
 bool CreateXWindow(HWND window, const XVisualInfo& visual);
+// The longest that mapping the program's full-screen window waits for the window manager to
+// place it before the program draws into it.
+inline constexpr std::chrono::seconds kPlacementWaitLimit{1};
+// Maps the window; a full-screen pop-up returns once the window manager has placed it (or its
+// wait has reached kPlacementWaitLimit).
 void MapXWindow(HWND window);
 void DestroyXWindow(HWND window);
 void FocusXWindow(HWND window);

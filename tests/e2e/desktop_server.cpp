@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "server_process.h"
 #include "window_manager_probe.h"
@@ -64,6 +65,26 @@ MenuFont "fixed"
 IconFont "fixed"
 IconManagerFont "fixed"
 )";
+
+struct WindowManagerLaunch {
+  std::string name;
+  std::vector<std::string> command;
+  // twm and the tests' own tiling manager know nothing of EWMH, so they never announce
+  // themselves.
+  bool announcesItself;
+};
+
+WindowManagerLaunch LaunchOf(WindowManager windowManager, const TempFolder& folder) {
+  switch (windowManager) {
+    case WindowManager::kTwm:
+      WriteWhole(folder.File("twmrc"), kTwmSettings);
+      return {"twm", {"twm", "-f", folder.File("twmrc")}, false};
+    case WindowManager::kTiling:
+      return {"tiling_window_manager", {MORVANTS_TILING_WINDOW_MANAGER}, false};
+    default:
+      return {"openbox", {"openbox", "--sm-disable"}, true};
+  }
+}
 
 }  // namespace
 
@@ -138,9 +159,9 @@ bool DesktopServer::StartMonitors(Monitors monitors) {
 }
 
 bool DesktopServer::StartWindowManager(WindowManager windowManager) {
-  const bool twm = windowManager == WindowManager::kTwm;
-  const std::string manager = twm ? "twm" : "openbox", log = folder_.File("window-manager.log");
-  if (twm) WriteWhole(folder_.File("twmrc"), kTwmSettings);
+  if (windowManager == WindowManager::kNone) return true;
+  const WindowManagerLaunch launch = LaunchOf(windowManager, folder_);
+  const std::string log = folder_.File("window-manager.log");
   windowManager_ = fork();
   if (windowManager_ == 0) {
     // The window manager's own defaults, not the settings of whoever runs the tests.
@@ -148,16 +169,17 @@ bool DesktopServer::StartWindowManager(WindowManager windowManager) {
     setenv("HOME", folder_.Path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", folder_.File("config").c_str(), 1);
     OutputTo(log);
-    if (twm)
-      execlp("twm", "twm", "-f", folder_.File("twmrc").c_str(), static_cast<char*>(nullptr));
-    else
-      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    std::vector<char*> arguments;
+    for (const std::string& argument : launch.command)
+      arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    execvp(arguments[0], arguments.data());
     _exit(kCannotRun);
   }
+  const std::string& manager = launch.name;
   int status = 0;
   bool ended = false;
-  // twm knows nothing of EWMH, so it never announces itself.
-  ManagementProbe probe(display(), /*announcesItself=*/!twm);
+  ManagementProbe probe(display(), launch.announcesItself);
   if (WaitUntil(
           [&] {
             ended = Ended(windowManager_, &status);

@@ -12,8 +12,10 @@
 #include "tests/support/test_files.h"
 
 // openbox gives the keyboard to the window clicked or made; twm, as X itself does, to whichever
-// window is under the pointer.
-enum class WindowManager { kOpenbox, kTwm };
+// window is under the pointer. The tests' own tiling manager (tiling_window_manager.cpp) knows no
+// full-screen state and fills the screen with every window but dialogs. kNone runs the desktop
+// with no window manager at all.
+enum class WindowManager { kOpenbox, kTwm, kTiling, kNone };
 
 // The dummy driver's video memory, in KiB, bounds the screen: it refuses a screen of W × H pixels
 // unless its 4 × W × H bytes are fewer. Ample for every layout the tests set up.
@@ -28,8 +30,7 @@ class DesktopServer : public XServer {
                          int videoMemory = kAmpleVideoMemory);
   ~DesktopServer() override;
 
-  // Why the desktop could not be started; empty once it runs.
-  const std::string& failure() const { return failure_; }
+  std::string failure() const override { return failure_; }
 
   // Kills the window manager with SIGKILL, so that it leaves behind what it had published on
   // the root window, and waits for it.

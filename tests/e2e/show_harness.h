@@ -60,6 +60,8 @@ class XServer {
   XServer& operator=(const XServer&) = delete;
 
   bool ok() const { return display_ != nullptr; }
+  // Why the server could not be started; empty once it runs.
+  virtual std::string failure() const { return ok() ? "" : "the X server did not start"; }
   const std::string& name() const { return name_; }  // ":N"
   _XDisplay* display() const { return display_; }
   // The file with the cookie that clients show the server; empty when it asks for none.

@@ -25,8 +25,7 @@ class WaylandServer : public XServer {
   explicit WaylandServer(Compositor compositor);
   ~WaylandServer() override;
 
-  // Why the compositor could not be started; empty once it runs.
-  const std::string& failure() const { return failure_; }
+  std::string failure() const override { return failure_; }
   // Xwayland can crash on the pointer input xdotool fakes.
   bool takesSentInputOnly() const override { return true; }
   // What the output shows (weston's window on its X server); empty for mutter, whose headless
