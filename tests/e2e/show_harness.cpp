@@ -415,7 +415,7 @@ SoughtWindow ShowProcess::waitForMessageBox(const std::string& caption, const st
     return {box, ""};
   if (box) lastSeen = "the box, which never drew itself";
   if (!running()) lastSeen += ", and the program had ended";
-  return {std::nullopt, "saw " + lastSeen + KeptPictureNote(server_.outputPicture(), "screen")};
+  return {std::nullopt, "saw " + lastSeen + server_.keptPictureNote()};
 }
 
 bool ShowProcess::waitForWindowGone(const std::string& title, std::chrono::milliseconds timeout) {
@@ -587,7 +587,38 @@ Screenshot PictureOfScreen(Display* display) {
   return PictureOf(display, root, attributes.width, attributes.height);
 }
 
+namespace {
+
+// Paints `picture` over `canvas` with its corner at (left, top); what lies beyond the canvas is
+// left out.
+void PaintOver(Screenshot* canvas, const Screenshot& picture, int left, int top) {
+  for (int y = std::max(0, -top); y < picture.height && top + y < canvas->height; ++y)
+    for (int x = std::max(0, -left); x < picture.width && left + x < canvas->width; ++x) {
+      const Rgb pixel = picture.at(x, y);
+      canvas->set(left + x, top + y,
+                  static_cast<unsigned long>(pixel.r) << 16 | pixel.g << 8 | pixel.b);
+    }
+}
+
+}  // namespace
+
+Screenshot PictureOfStackedWindows(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes screen;
+  if (!XGetWindowAttributes(display, root, &screen)) return {};
+  Screenshot composed(screen.width, screen.height);
+  // Bottom first, so that each window covers those beneath it.
+  for (long window : LongProperty(display, root, "_NET_CLIENT_LIST_STACKING")) {
+    WindowInfo info;
+    if (ReadWindowInfo(display, window, &info) && info.viewable)
+      PaintOver(&composed, ScreenshotOf(display, info), info.x, info.y);
+  }
+  return composed;
+}
+
 Screenshot XServer::outputPicture() const { return PictureOfScreen(display_); }
+
+std::string XServer::keptPictureNote() const { return KeptPictureNote(outputPicture(), "screen"); }
 
 Screenshot ShowProcess::screenshot() { return PictureOfScreen(server_.display()); }
 

@@ -72,6 +72,9 @@ class XServer {
   // What the user sees on the screen, for a failure's message; empty where the test cannot take
   // a picture of it.
   virtual Screenshot outputPicture() const;
+  // Keeps a picture of what the user sees in the build folder's failure-pictures/ and says where,
+  // and what it is, as the end of a failure's message.
+  virtual std::string keptPictureNote() const;
 
  protected:
   // Connects to the server, waiting for it to answer; false when it does not.
@@ -231,6 +234,11 @@ std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const c
 Screenshot ScreenshotOf(_XDisplay* display, const WindowInfo& window);
 // The picture of the whole screen (its root window); under Xwayland that is not what is shown.
 Screenshot PictureOfScreen(_XDisplay* display);
+// A picture of the screen put together from the viewable managed windows' own pictures, each at
+// its place, painted bottom first in the window manager's stacking order
+// (_NET_CLIENT_LIST_STACKING), on black: without frames, nor any window whose own picture the
+// server will not give.
+Screenshot PictureOfStackedWindows(_XDisplay* display);
 
 // Whether a window's own picture shows that it has drawn itself: its background (the colour of
 // its corner) under most of it and something else (a box's text, button, icon) on part of it.

@@ -199,14 +199,25 @@ Screenshot WaylandServer::outputPicture() const {
   return host_ ? PictureOfScreen(host_->display()) : Screenshot{};
 }
 
+std::string WaylandServer::keptPictureNote() const {
+  if (host_) return KeptPictureNote(outputPicture(), "output");
+  // Under mutter's headless output each window still gives its own picture, and the stacking
+  // list says which covers which: together, about what a user would see, bar the frames.
+  const Screenshot stacked = PictureOfStackedWindows(display());
+  const std::string note = KeptPictureNote(stacked, "windows");
+  if (stacked.rgb.empty()) return note;
+  return note +
+         " (not mutter's output, which cannot be seen, but each window's own picture at its"
+         " place, painted in mutter's stacking order)";
+}
+
 testing::AssertionResult WaylandServer::waitUntilShownAbove(const WindowInfo& upper,
                                                             const WindowInfo& lower) {
   std::string account;
   if (WaitUntil([&] { return showsAbove(upper, lower, &account); }, kPatience, 100ms))
     return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << Described(upper) << " never showed above " << Described(lower) << ": " << account
-         << KeptPictureNote(outputPicture(), "output");
+  return testing::AssertionFailure() << Described(upper) << " never showed above "
+                                     << Described(lower) << ": " << account << keptPictureNote();
 }
 
 bool WaylandServer::showsAbove(const WindowInfo& upper, const WindowInfo& lower,

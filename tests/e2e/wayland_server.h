@@ -31,6 +31,8 @@ class WaylandServer : public XServer {
   // What the output shows (weston's window on its X server); empty for mutter, whose headless
   // output the test cannot see.
   Screenshot outputPicture() const override;
+  // weston's output; under mutter, the picture put together from its windows as it stacks them.
+  std::string keptPictureNote() const override;
 
   // Waits until the compositor shows `upper` above `lower` by its own account, for up to
   // kPatience. The account is what the output shows (weston, whose X stacking order does not
