@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "images/bmp_layout.h"
 
@@ -12,12 +13,25 @@ namespace {
 // 0.42 and 2.12) again with channels up to 8 levels off, each in a pixel whose neighbours span 25
 // levels or more, and one pixel in 196 differing at most (the 256 x 128 picture; one in 368 in
 // the others). Each limit leaves about twice that. Text moved by a quarter of a pixel, another
-// face or size, or a colour a viewer would notice goes past one of them; a colour a few levels
-// off where the picture is flat goes past the edge rule, and one along every letter past the
-// share of pixels.
+// face or size, or a colour far off goes past one of them, and a colour a few levels off where the
+// picture is flat goes past the edge rule.
 constexpr int kChannelTolerance = 16;
 constexpr int kEdgeContrast = 12;
 constexpr int64_t kPixelsPerDifferingPixel = 100;
+
+// A text or shape whose colour changed, even by a few levels, moves one channel of all its pixels
+// the same way, and they lie side by side, each touching the next at a side or a corner: the
+// smallest caption's letters in groups of up to 85 pixels, one of the larger stars in 11 to 14.
+// Debian 13's pixels stray one way too, mostly lighter, but scattered along the edges: 5 side by
+// side at most, and 16 at most (one pixel in 2048) in groups of 4 or more. The smaller stars,
+// changed all at once, make groups of mostly 4 to 6, as Debian 13 does, but many: 97 to 268
+// pixels in groups of 4 or more, one pixel in 448 of a picture or more. Each limit leaves Debian
+// 13 about twice its figure; one of those small stars alone cannot be told from a library's edges.
+constexpr size_t kLargestSameWayGroup = 10;
+constexpr size_t kSmallGroupCounted = 4;
+constexpr int64_t kPixelsPerGroupedPixel = 1000;
+
+const char* const kChannelNames[] = {"blue", "green", "red"};  // as a BMP file orders them
 
 // The pixels of a 24-bit bottom-up BMP file; rows count from the bottom, as the file holds them.
 class Rgb24Pixels {
@@ -27,6 +41,9 @@ class Rgb24Pixels {
         width_(width),
         height_(height),
         stride_(Rgb24Stride(width)) {}
+
+  int64_t width() const { return width_; }
+  int64_t height() const { return height_; }
 
   int Channel(int64_t x, int64_t row, int channel) const {
     return bytes_[row * stride_ + 3 * x + channel];
@@ -52,6 +69,88 @@ class Rgb24Pixels {
   const unsigned char* bytes_;
   int64_t width_, height_, stride_;
 };
+
+// Which way one channel of a pixel moved from `committed` to `made`: -1, 0 or 1.
+int Direction(const Rgb24Pixels& made, const Rgb24Pixels& committed, int64_t x, int64_t row,
+              int channel) {
+  const int offset = made.Channel(x, row, channel) - committed.Channel(x, row, channel);
+  return (offset > 0) - (offset < 0);
+}
+
+// Differing pixels side by side, each touching another at a side or a corner, whose one channel
+// moved the same way.
+struct SameWayGroup {
+  int64_t x, row;  // the first of them in the file's order
+  int channel;
+  int direction;
+  std::vector<int64_t> pixels;  // row * width + x of each
+};
+
+// The group that holds the pixel at (x, row) in `channel`, which must have moved; each of its
+// pixels is marked in `grouped`, which holds a flag for each channel of every pixel.
+SameWayGroup GroupAround(const Rgb24Pixels& made, const Rgb24Pixels& committed, int64_t x,
+                         int64_t row, int channel, std::vector<bool>& grouped) {
+  const int64_t width = made.width(), height = made.height();
+  SameWayGroup group{x, row, channel, Direction(made, committed, x, row, channel), {}};
+  group.pixels.push_back(row * width + x);
+  grouped[3 * (row * width + x) + channel] = true;
+  for (size_t next = 0; next < group.pixels.size(); ++next) {
+    const int64_t px = group.pixels[next] % width, pr = group.pixels[next] / width;
+    for (int64_t r = std::max<int64_t>(pr - 1, 0); r <= std::min(pr + 1, height - 1); ++r)
+      for (int64_t c = std::max<int64_t>(px - 1, 0); c <= std::min(px + 1, width - 1); ++c) {
+        const int64_t flag = 3 * (r * width + c) + channel;
+        if (grouped[flag] || Direction(made, committed, c, r, channel) != group.direction) continue;
+        grouped[flag] = true;
+        group.pixels.push_back(r * width + c);
+      }
+  }
+  return group;
+}
+
+// Every group, in the file's order of their first pixels.
+std::vector<SameWayGroup> SameWayGroups(const Rgb24Pixels& made, const Rgb24Pixels& committed) {
+  std::vector<SameWayGroup> groups;
+  std::vector<bool> grouped(3 * made.width() * made.height());
+  for (int64_t row = 0; row < made.height(); ++row)
+    for (int64_t x = 0; x < made.width(); ++x)
+      for (int channel = 0; channel < 3; ++channel)
+        if (!grouped[3 * (row * made.width() + x) + channel] &&
+            Direction(made, committed, x, row, channel) != 0)
+          groups.push_back(GroupAround(made, committed, x, row, channel, grouped));
+  return groups;
+}
+
+// Empty unless one group is larger than a library's edges make, as a text or shape whose colour
+// changed is; then it says where.
+std::string WhereAColourChanged(const std::vector<SameWayGroup>& groups, int64_t height) {
+  for (const SameWayGroup& group : groups)
+    if (group.pixels.size() > kLargestSameWayGroup)
+      return "pixel (" + std::to_string(group.x) + ", " + std::to_string(height - 1 - group.row) +
+             ") from the top left is one of " + std::to_string(group.pixels.size()) +
+             " pixels side by side whose " + kChannelNames[group.channel] + " all " +
+             (group.direction > 0 ? "rose" : "fell") + ", more than " +
+             std::to_string(kLargestSameWayGroup);
+  return "";
+}
+
+// Empty unless more pixels lie in groups of a few than a library's edges leave, as in many small
+// shapes whose colour changed; then it says how many.
+std::string HowManyLieInGroups(const std::vector<SameWayGroup>& groups, int64_t pixelCount) {
+  std::vector<bool> counted(pixelCount);
+  int64_t inGroups = 0;
+  for (const SameWayGroup& group : groups)
+    if (group.pixels.size() >= kSmallGroupCounted)
+      for (const int64_t pixel : group.pixels)
+        if (!counted[pixel]) {
+          counted[pixel] = true;
+          ++inGroups;
+        }
+  if (inGroups * kPixelsPerGroupedPixel <= pixelCount) return "";
+  return std::to_string(inGroups) + " of its " + std::to_string(pixelCount) +
+         " pixels lie in groups of " + std::to_string(kSmallGroupCounted) +
+         " or more side by side whose one channel all moved the same way, more than one in " +
+         std::to_string(kPixelsPerGroupedPixel);
+}
 
 }  // namespace
 
@@ -102,6 +201,11 @@ std::string HowPictureStrays(const std::string& made, const std::string& committ
         return where + " on no edge: its neighbours span " + std::to_string(contrast) +
                " levels, under " + std::to_string(kEdgeContrast);
     }
+  const std::vector<SameWayGroup> groups = SameWayGroups(madePixels, committedPixels);
+  const std::string colourChange = WhereAColourChanged(groups, height);
+  if (!colourChange.empty()) return colourChange;
+  const std::string smallShapes = HowManyLieInGroups(groups, width * height);
+  if (!smallShapes.empty()) return smallShapes;
   if (differing * kPixelsPerDifferingPixel > width * height)
     return std::to_string(differing) + " of its " + std::to_string(width * height) +
            " pixels differ, more than one in " + std::to_string(kPixelsPerDifferingPixel);
