@@ -131,6 +131,7 @@ void FocusWindow(HWND window) {
 
 void ShowDialog(HWND dialog, HWND stackingParent) {
   Fl_Window* window = dialog->flWindow;
+  ResendFullScreenPictures();
   window->show();
   ::Window xWindow = fl_xid(window);
   if (stackingParent && XWindowOf(stackingParent))

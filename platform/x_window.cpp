@@ -275,9 +275,10 @@ void MapXWindow(HWND window) {
   // A window shown again while it is mapped is only raised: it was placed when it was first
   // mapped, and no notice of a map comes.
   XWindowAttributes before{};
-  const bool mappedBefore = WithXErrorsTrapped([&] {
-    return XGetWindowAttributes(PlatformDisplay(), window->xWindow, &before) != 0;
-  }) && before.map_state != IsUnmapped;
+  const bool mappedBefore =
+      WithXErrorsTrapped(
+          [&] { return XGetWindowAttributes(PlatformDisplay(), window->xWindow, &before) != 0; }) &&
+      before.map_state != IsUnmapped;
   XMapRaised(PlatformDisplay(), window->xWindow);
   XFlush(PlatformDisplay());
   if (!mappedBefore && IsFullScreenPopup(window)) AwaitPlacement(window);
@@ -391,4 +392,19 @@ bool HandleXWindowEvent(const XEvent& event) {
       break;
   }
   return true;
+}
+
+void ResendFullScreenPictures() {
+  Display* display = PlatformDisplay();
+  for (HWND window : LiveWindows()) {
+    if (!window->xWindow || !window->visible || !IsFullScreenPopup(window)) continue;
+    // A pixel copied onto itself changes nothing the user sees, yet it is drawing, which
+    // Xwayland sends on to the compositor as a new picture of the window.
+    WithXErrorsTrapped([&] {
+      GC gc = XCreateGC(display, window->xWindow, 0, nullptr);
+      XCopyArea(display, window->xWindow, window->xWindow, gc, 0, 0, 1, 1, 0, 0);
+      XFreeGC(display, gc);
+      return true;
+    });
+  }
 }

@@ -47,3 +47,12 @@ void ApplyPointer(::Window xWindow);
 
 // Handles an X event addressed to one of the layer's own windows; false for other events.
 bool HandleXWindowEvent(const XEvent& event);
+
+// Has every shown full-screen window of the program send its picture to the compositor once
+// more. weston (10) takes a window's first picture as its map, and at the second it puts a
+// full-screen window back above every other window, a box already over it included (it compares
+// that picture's size with one it never noted at the map). Called before a box or dialog shows,
+// it makes the compositor take in that second picture ahead of the box's first: where the
+// full-screen window had drawn only once, the box would otherwise end up behind it at its next
+// frame.
+void ResendFullScreenPictures();

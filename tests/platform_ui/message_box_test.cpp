@@ -1,10 +1,11 @@
 // Message boxes under Xvfb: the buttons each style offers, the keys and the close command,
-// the exact caption and text, the bell, a box's place above the demo window, and the
-// program's hidden pointer over it.
+// the exact caption and text, the bell, a box's place above the demo window, the full-screen
+// window's picture sent again before a box shows, and the program's hidden pointer over it.
 #include "ui_script.h"
 // clang-format off
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 // clang-format on
 #include <poll.h>
@@ -112,6 +113,43 @@ TEST(MessageBox, FramesGoOnBehindAnUnownedBoxThatStaysAboveTheShowAndBlocksItsKe
   EXPECT_GE(paints, 40);
   EXPECT_TRUE(IsWindowEnabled(show));
   onPaint = [](int) {};
+  DestroyWindow(show);
+}
+
+// weston puts a full-screen window back above every other window at its second picture after
+// its map; a show that had drawn once when its box came would hide the box at its next frame.
+// So the full-screen window sends its picture again before the box shows, which the X server
+// reports as damage to it (drawing by anyone else would not touch it: nothing draws into it).
+TEST(MessageBox, HasTheFullScreenWindowSendItsPictureAgainBeforeItShows) {
+  Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
+  HWND show = CreatePopupOf(DefWindowProcA, "FullScreenWindow", WidthOfScreen(screen),
+                            HeightOfScreen(screen), WS_VISIBLE);
+  ASSERT_NE(show, nullptr);
+  Display* watcher = XOpenDisplay(nullptr);
+  ASSERT_NE(watcher, nullptr);
+  int damageEvent, damageError;
+  ASSERT_TRUE(XDamageQueryExtension(watcher, &damageEvent, &damageError));
+  const Damage damage = XDamageCreate(watcher, show->xWindow, XDamageReportNonEmpty);
+  XSync(watcher, False);
+  // Whether the window was drawn into since the last look, which empties what was noted.
+  auto damaged = [&] {
+    XSync(watcher, False);
+    XEvent event;
+    bool noted = false;
+    while (XCheckTypedEvent(watcher, damageEvent + XDamageNotify, &event)) noted = true;
+    XDamageSubtract(watcher, damage, None, None);
+    return noted;
+  };
+  damaged();  // its appearance
+  ASSERT_FALSE(damaged()) << "drawn into before any box";
+
+  bool damagedOnceTheBoxShows = false;
+  RunWithSteps([] { MessageBoxA(nullptr, "Can't play the file", "Error", MB_OK); },
+               {{"", [&](HWND) { damagedOnceTheBoxShows = damaged(); }}, {"key Return", nullptr}});
+  EXPECT_TRUE(damagedOnceTheBoxShows);
+
+  XDamageDestroy(watcher, damage);
+  XCloseDisplay(watcher);
   DestroyWindow(show);
 }
 
