@@ -120,6 +120,13 @@ bool HasTheSizeOfOneOf(const PlatformWindow& window, const std::vector<MonitorAr
   });
 }
 
+bool IsMapped(::Window xWindow) {
+  XWindowAttributes attributes{};
+  return WithXErrorsTrapped(
+             [&] { return XGetWindowAttributes(PlatformDisplay(), xWindow, &attributes) != 0; }) &&
+         attributes.map_state != IsUnmapped;
+}
+
 // A compositor makes a full-screen window cover its output only after mapping it, and weston puts
 // a full-screen window that changes size once shown back above every other window, a message box
 // over it included. So the program first draws into the window, and shows anything over it, once
@@ -131,8 +138,10 @@ bool HasTheSizeOfOneOf(const PlatformWindow& window, const std::vector<MonitorAr
 // without a manager the window is placed as it is mapped. The wait never outlasts its limit.
 void AwaitPlacement(HWND window) {
   Display* display = PlatformDisplay();
-  const bool coversAMonitorOncePlaced = WindowManagerTakesFullScreenState(display);
-  const std::vector<MonitorArea> monitors = MonitorsOrScreen(display);
+  // Without a window manager that takes the full-screen state, no monitor's size is waited for.
+  const std::vector<MonitorArea> monitors = WindowManagerTakesFullScreenState(display)
+                                                ? MonitorsOrScreen(display)
+                                                : std::vector<MonitorArea>{};
   bool mapped = false;
   FollowXEventsUntil(
       display, kPlacementWaitLimit,
@@ -147,7 +156,7 @@ void AwaitPlacement(HWND window) {
       },
       [&] {
         return !window->xWindow ||
-               (mapped && (!coversAMonitorOncePlaced || HasTheSizeOfOneOf(*window, monitors)));
+               (mapped && (monitors.empty() || HasTheSizeOfOneOf(*window, monitors)));
       });
 }
 
@@ -272,16 +281,12 @@ bool CreateXWindow(HWND window, const XVisualInfo& visual) {
 
 void MapXWindow(HWND window) {
   if (!window->xWindow) return;
-  // A window shown again while it is mapped is only raised: it was placed when it was first
-  // mapped, and no notice of a map comes.
-  XWindowAttributes before{};
-  const bool mappedBefore =
-      WithXErrorsTrapped(
-          [&] { return XGetWindowAttributes(PlatformDisplay(), window->xWindow, &before) != 0; }) &&
-      before.map_state != IsUnmapped;
+  // A full-screen window shown again while it is mapped is only raised: it was placed when it
+  // was first mapped, and no notice of a map comes.
+  const bool awaitsPlacement = IsFullScreenPopup(window) && !IsMapped(window->xWindow);
   XMapRaised(PlatformDisplay(), window->xWindow);
   XFlush(PlatformDisplay());
-  if (!mappedBefore && IsFullScreenPopup(window)) AwaitPlacement(window);
+  if (awaitsPlacement) AwaitPlacement(window);
 }
 
 void DestroyXWindow(HWND window) {
