@@ -47,6 +47,9 @@ struct Alteration {
   int levels;
   int headerByte;  // a byte of the header raised by one too, or -1
   bool passes;
+  // Columns by which every other row's pixel lies right of `column`. At 1 each pixel touches the
+  // next at a corner only, as along a slanting line, and all stay on the edge.
+  int zigzag = 0;
 };
 
 void PrintTo(const Alteration& row, std::ostream* out) { *out << row.name; }
@@ -59,8 +62,11 @@ const Alteration kAlterations[] = {
     // Debian 13's libraries make Data/'s edges mostly lighter, here and there.
     {"AFewLevelsOneWayHereAndThere", kEdgeColumn, "+.", 100, 6, -1, true},
     {"AFewLevelsOneWayInFourPixelsSideBySide", kEdgeColumn, "++++", 1, 6, -1, true},
+    // Lighter and darker in turn is no colour that changed, however long the run.
+    {"AFewLevelsEachWayInTurnInSixteenPixelsSideBySide", kEdgeColumn, "+-", 8, 6, -1, true},
     // A line or a letter that changed colour.
     {"TenLevelsOneWayInElevenPixelsSideBySide", kEdgeColumn, "+++++++++++", 1, 10, -1, false},
+    {"TenLevelsOneWayInElevenPixelsCornerToCorner", kEdgeColumn, "+", 11, 10, -1, false, 1},
     // Many dots that changed colour, each too small to tell alone.
     {"TenLevelsOneWayInManyGroupsOfFour", kEdgeColumn, "++++.", 10, 10, -1, false},
     {"AHeaderByte", 0, "", 0, 0, 38, false},
@@ -74,7 +80,8 @@ TEST_P(PictureComparisonTest, LetsPassOnlyAFewLevelsInAFewPixelsOnAnEdge) {
   std::vector<unsigned char> made = committed;
   const int rowsInPattern = static_cast<int>(std::strlen(row.rows));
   for (int r = 0; r < rowsInPattern * row.repeats; ++r) {
-    unsigned char& green = made[kPixelsOffset + r * Rgb24Stride(kWidth) + 3 * row.column + 1];
+    const int x = row.column + (r % 2) * row.zigzag;
+    unsigned char& green = made[kPixelsOffset + r * Rgb24Stride(kWidth) + 3 * x + 1];
     const char change = row.rows[r % rowsInPattern];
     if (change == '+') green += row.levels;
     if (change == '-') green -= row.levels;
