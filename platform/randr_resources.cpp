@@ -2,11 +2,20 @@
 
 #include <tuple>
 
-bool HasCurrentScreenResources(Display* display) {
+namespace {
+
+bool HasVersion(Display* display, int wantedMinor) {
   int eventBase, errorBase, major = 0, minor = 0;
   return XRRQueryExtension(display, &eventBase, &errorBase) &&
-         XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 3));
+         XRRQueryVersion(display, &major, &minor) &&
+         (major > 1 || (major == 1 && minor >= wantedMinor));
 }
+
+}  // namespace
+
+bool HasCurrentScreenResources(Display* display) { return HasVersion(display, 3); }
+
+bool TellsOfMonitors(Display* display) { return HasVersion(display, 5); }
 
 ScreenResources CurrentScreenResources(Display* display) {
   return ScreenResources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)),

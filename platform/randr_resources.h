@@ -9,6 +9,9 @@
 // Whether the server answers the requests for the current resources and the primary output,
 // which came with XRandR 1.3.
 bool HasCurrentScreenResources(Display* display);
+// Whether the server tells of its monitors as such, apart from the CRTCs that light them, which
+// came with XRandR 1.5.
+bool TellsOfMonitors(Display* display);
 
 using ScreenResources = std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)>;
 using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;

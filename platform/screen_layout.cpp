@@ -381,11 +381,26 @@ std::optional<MonitorArea> PrimaryMonitorArea(Display* display) {
 std::vector<MonitorArea> LitMonitorAreas(Display* display) {
   std::vector<MonitorArea> areas;
   if (!HasCurrentScreenResources(display)) return areas;
+  if (TellsOfMonitors(display)) {
+    WithXErrorsTrappedOn(display, [&] {
+      int count = 0;
+      XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+      for (int i = 0; i < count; ++i)
+        areas.push_back({monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height});
+      if (monitors) XRRFreeMonitors(monitors);
+      return true;
+    });
+    if (!areas.empty()) return areas;
+  }
   WithXErrorsTrappedOn(display, [&] {
     ScreenResources resources = CurrentScreenResources(display);
     if (!resources) return false;
-    for (const CrtcSetting& crtc : ReadCrtcSettings(display, resources.get()))
-      if (crtc.mode != None) areas.push_back(AreaOf(*resources, crtc));
+    // The server gives a CRTC's size as it shows on the screen, its transform applied.
+    for (int i = 0; i < resources->ncrtc; ++i)
+      if (CrtcInfo crtc = CrtcInfoOf(display, resources.get(), resources->crtcs[i]);
+          crtc && crtc->mode != None)
+        areas.push_back(
+            {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)});
     return true;
   });
   return areas;

@@ -65,5 +65,8 @@ bool ApplyScreenLayout(Display* display, const ScreenLayout& layout);
 // a lit monitor.
 std::optional<MonitorArea> PrimaryMonitorArea(Display* display);
 
-// Where every lit monitor lies on the screen; empty without XRandR 1.3.
+// The monitors a window manager makes a full-screen window cover. Since XRandR 1.5, those the
+// server tells of, each lit output's by default, but one may span several CRTCs (a tiled panel)
+// or share one with another (a screen split with `xrandr --setmonitor`). Before it, each lit
+// CRTC's area as it shows its mode (rotated or scaled). Empty without XRandR 1.3.
 std::vector<MonitorArea> LitMonitorAreas(Display* display);

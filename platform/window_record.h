@@ -37,6 +37,9 @@ struct PlatformWindow {
   // Top-level windows drawn with OpenGL: the X window exists once a pixel format is set.
   ::Window xWindow = 0;
   WindowDc* dc = nullptr;
+  // Asked for the full-screen state when its X window was made. Told then, by its size, and kept:
+  // once the window manager has placed it on a monitor, it may have any size.
+  bool fullScreen = false;
 
   // Dialogs and their controls are FLTK widgets.
   Fl_Window* flWindow = nullptr;

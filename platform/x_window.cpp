@@ -86,18 +86,18 @@ void SetPlacementHints(HWND window, int rootX, int rootY) {
 // A pop-up that covers the whole screen, or that has the size of the mode the program runs in,
 // is the program's full-screen window: where the mode change is only emulated (XWayland), the
 // screen keeps the output's size and the compositor makes the window cover it.
-bool IsFullScreenPopup(HWND window) {
+bool HasFullScreenSize(HWND window) {
   Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
-  return (window->style & WS_POPUP) &&
-         (IsProgramModeSize(window->clientWidth, window->clientHeight) ||
-          (window->clientWidth >= WidthOfScreen(screen) &&
-           window->clientHeight >= HeightOfScreen(screen)));
+  return IsProgramModeSize(window->clientWidth, window->clientHeight) ||
+         (window->clientWidth >= WidthOfScreen(screen) &&
+          window->clientHeight >= HeightOfScreen(screen));
 }
 
 // A pop-up has no frame; a full-screen one asks for the full-screen state.
 void SetPopupHints(HWND window) {
   SetMotifHints(window->xWindow, kMotifDecorationsGiven, 0, 0);
-  if (!IsFullScreenPopup(window)) return;
+  window->fullScreen = HasFullScreenSize(window);
+  if (!window->fullScreen) return;
   Atom fullscreenState = InternAtom("_NET_WM_STATE_FULLSCREEN");
   XChangeProperty(PlatformDisplay(), window->xWindow, InternAtom("_NET_WM_STATE"), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<unsigned char*>(&fullscreenState), 1);
@@ -127,6 +127,14 @@ bool IsMapped(::Window xWindow) {
          attributes.map_state != IsUnmapped;
 }
 
+// The window's notices of its size and of its map. Taken in the order they came: a notice of one
+// kind taken ahead of an earlier one of the other would end the wait at the map with the size the
+// window had before it.
+Bool IsPlacementNotice(Display*, XEvent* event, XPointer xWindow) {
+  return event->xany.window == *reinterpret_cast<const ::Window*>(xWindow) &&
+         (event->type == ConfigureNotify || event->type == MapNotify);
+}
+
 // A compositor makes a full-screen window cover its output only after mapping it, and weston puts
 // a full-screen window that changes size once shown back above every other window, a message box
 // over it included. So the program first draws into the window, and shows anything over it, once
@@ -142,17 +150,20 @@ void AwaitPlacement(HWND window) {
   const std::vector<MonitorArea> monitors = WindowManagerTakesFullScreenState(display)
                                                 ? MonitorsOrScreen(display)
                                                 : std::vector<MonitorArea>{};
+  const ::Window xWindow = window->xWindow;
   bool mapped = false;
   FollowXEventsUntil(
       display, kPlacementWaitLimit,
       [&] {
         XEvent notice;
         while (window->xWindow &&
-               XCheckTypedWindowEvent(display, window->xWindow, ConfigureNotify, &notice))
-          HandleXWindowEvent(notice);
-        while (window->xWindow &&
-               XCheckTypedWindowEvent(display, window->xWindow, MapNotify, &notice))
-          mapped = true;
+               XCheckIfEvent(display, &notice, IsPlacementNotice,
+                             reinterpret_cast<XPointer>(const_cast<::Window*>(&xWindow)))) {
+          if (notice.type == MapNotify)
+            mapped = true;
+          else
+            HandleXWindowEvent(notice);
+        }
       },
       [&] {
         return !window->xWindow ||
@@ -283,7 +294,7 @@ void MapXWindow(HWND window) {
   if (!window->xWindow) return;
   // A full-screen window shown again while it is mapped is only raised: it was placed when it
   // was first mapped, and no notice of a map comes.
-  const bool awaitsPlacement = IsFullScreenPopup(window) && !IsMapped(window->xWindow);
+  const bool awaitsPlacement = window->fullScreen && !IsMapped(window->xWindow);
   XMapRaised(PlatformDisplay(), window->xWindow);
   XFlush(PlatformDisplay());
   if (awaitsPlacement) AwaitPlacement(window);
@@ -402,11 +413,14 @@ bool HandleXWindowEvent(const XEvent& event) {
 void ResendFullScreenPictures() {
   Display* display = PlatformDisplay();
   for (HWND window : LiveWindows()) {
-    if (!window->xWindow || !window->visible || !IsFullScreenPopup(window)) continue;
+    if (!window->xWindow || !window->visible || !window->fullScreen) continue;
     // A pixel copied onto itself changes nothing the user sees, yet it is drawing, which
     // Xwayland sends on to the compositor as a new picture of the window.
     WithXErrorsTrapped([&] {
-      GC gc = XCreateGC(display, window->xWindow, 0, nullptr);
+      // Nothing of the window is hidden from itself to be drawn anew: no notice of that is asked.
+      XGCValues noExposures{};
+      noExposures.graphics_exposures = False;
+      GC gc = XCreateGC(display, window->xWindow, GCGraphicsExposures, &noExposures);
       XCopyArea(display, window->xWindow, window->xWindow, gc, 0, 0, 1, 1, 0, 0);
       XFreeGC(display, gc);
       return true;

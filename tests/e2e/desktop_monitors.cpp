@@ -270,3 +270,39 @@ std::string ReplugMonitor(Display* display, const std::string& outputName,
     return "the mode " + modeName + " did not come back under a new id";
   return "";
 }
+
+std::string SplitScreenInTwo(Display* display) {
+  const Resources resources = CurrentResources(display);
+  RROutput left = resources ? OutputNamed(display, resources.get(), kLeftOutput) : 0;
+  if (!left) return std::string("the dummy driver has no output ") + kLeftOutput;
+  const Window root = DefaultRootWindow(display);
+  // The screen's size as the server has it now: Xlib's own follows a mode change only once the
+  // client has taken the server's notice of it.
+  Window rootAgain;
+  int x, y;
+  unsigned int width, height, border, depth;
+  XGetGeometry(display, root, &rootAgain, &x, &y, &width, &height, &border, &depth);
+  const int half = static_cast<int>(width) / 2;
+  struct Half {
+    const char* name;
+    int x;
+    RROutput* output;
+  } halves[] = {{"left-half", 0, &left}, {"right-half", half, nullptr}};
+  for (const Half& part : halves) {
+    XRRMonitorInfo* monitor = XRRAllocateMonitor(display, part.output ? 1 : 0);
+    monitor->name = XInternAtom(display, part.name, False);
+    monitor->x = part.x;
+    monitor->width = half;
+    monitor->height = static_cast<int>(height);
+    if (part.output) monitor->outputs[0] = *part.output;
+    XRRSetMonitor(display, root, monitor);
+    XRRFreeMonitors(monitor);
+  }
+  int count = 0;
+  XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
+  const bool split = count == 2 && monitors[0].width == half && monitors[1].width == half;
+  if (monitors) XRRFreeMonitors(monitors);
+  if (split) return "";
+  return "the server did not split the screen into two monitors of " + std::to_string(half) +
+         " x " + std::to_string(height) + "; it tells of " + std::to_string(count);
+}

@@ -39,3 +39,9 @@ enum class ModeAfterReplug { kNoLongerOffered, kGone, kMadeAnew };
 // Empty once done; otherwise why not.
 std::string ReplugMonitor(_XDisplay* display, const std::string& outputName,
                           const std::string& modeName, ModeAfterReplug after);
+
+// Splits the screen as it is now into two monitors side by side, as `xrandr --setmonitor` does
+// (and as a display made of two tiled panels presents itself, the other way round): the left
+// half keeps DUMMY0, the right half has no output of its own. Window managers make a full-screen
+// window cover one half. Empty once the server tells of both halves; otherwise why not.
+std::string SplitScreenInTwo(_XDisplay* display);

@@ -69,8 +69,8 @@ IconManagerFont "fixed"
 struct WindowManagerLaunch {
   std::string name;
   std::vector<std::string> command;
-  // twm and the tests' own tiling manager know nothing of EWMH, so they never announce
-  // themselves.
+  // twm and the tests' own tiling manager (unless it takes the full-screen state) know nothing
+  // of EWMH, so they never announce themselves.
   bool announcesItself;
 };
 
@@ -81,6 +81,9 @@ WindowManagerLaunch LaunchOf(WindowManager windowManager, const TempFolder& fold
       return {"twm", {"twm", "-f", folder.File("twmrc")}, false};
     case WindowManager::kTiling:
       return {"tiling_window_manager", {MORVANTS_TILING_WINDOW_MANAGER}, false};
+    case WindowManager::kLateFullScreen:
+      return {
+          "tiling_window_manager", {MORVANTS_TILING_WINDOW_MANAGER, "--late-full-screen"}, true};
     default:
       return {"openbox", {"openbox", "--sm-disable"}, true};
   }

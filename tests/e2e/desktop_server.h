@@ -13,9 +13,10 @@
 
 // openbox gives the keyboard to the window clicked or made; twm, as X itself does, to whichever
 // window is under the pointer. The tests' own tiling manager (tiling_window_manager.cpp) knows no
-// full-screen state and fills the screen with every window but dialogs. kNone runs the desktop
-// with no window manager at all.
-enum class WindowManager { kOpenbox, kTwm, kTiling, kNone };
+// full-screen state and fills the screen with every window but dialogs; as kLateFullScreen, it
+// takes the full-screen state, but makes a window cover its monitor only some time after mapping
+// it. kNone runs the desktop with no window manager at all.
+enum class WindowManager { kOpenbox, kTwm, kTiling, kLateFullScreen, kNone };
 
 // The dummy driver's video memory, in KiB, bounds the screen: it refuses a screen of W × H pixels
 // unless its 4 × W × H bytes are fewer. Ample for every layout the tests set up.
