@@ -122,6 +122,7 @@ bool DesktopServer::StartXorg(int videoMemory) {
   }
   xorg_ = fork();
   if (xorg_ == 0) {
+    EndWithTheTest();
     close(ready[0]);
     OutputTo(folder_.File("xorg-output"));
     const std::string readyFd = std::to_string(ready[1]);
@@ -167,6 +168,7 @@ bool DesktopServer::StartWindowManager(WindowManager windowManager) {
   const std::string log = folder_.File("window-manager.log");
   windowManager_ = fork();
   if (windowManager_ == 0) {
+    EndWithTheTest();
     // The window manager's own defaults, not the settings of whoever runs the tests.
     setenv("DISPLAY", name().c_str(), 1);
     setenv("HOME", folder_.Path().c_str(), 1);

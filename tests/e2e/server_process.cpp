@@ -1,9 +1,11 @@
 #include "server_process.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <deque>
 #include <sstream>
 
@@ -15,6 +17,13 @@ void OutputTo(const std::string& file) {
   if (output < 0) _exit(kCannotRun);
   dup2(output, 1);
   dup2(output, 2);
+}
+
+void EndWithTheTest() {
+  const pid_t test = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // The test may have ended before the child asked.
+  if (getppid() != test) _exit(1);
 }
 
 bool Ended(pid_t child, int* status) { return waitpid(child, status, WNOHANG) == child; }

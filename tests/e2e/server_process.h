@@ -13,6 +13,10 @@ constexpr int kCannotRun = 127;
 // In a child: sends its output to `file` instead of the test's own.
 void OutputTo(const std::string& file);
 
+// In a child: ends it (SIGTERM) once the test that started it has ended, however that ended (an
+// alarm, Xlib ending the process on a lost connection), so that no server outlives its test.
+void EndWithTheTest();
+
 // True once `child` has ended; its exit status then goes to `status`.
 bool Ended(pid_t child, int* status);
 

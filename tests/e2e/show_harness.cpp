@@ -24,6 +24,7 @@
 #include "dialog_clicks.h"
 #include "picture_search.h"
 #include "sent_input.h"
+#include "server_process.h"
 #include "tests/audio/alsa_capture.h"
 
 using namespace std::chrono_literals;
@@ -131,6 +132,7 @@ pid_t StartXvfb(int number, const ScreenOptions& options) {
   if (pipe(pipeFds) != 0) return 0;
   pid_t pid = fork();
   if (pid == 0) {
+    EndWithTheTest();
     close(pipeFds[0]);
     std::string display = ":" + std::to_string(number);
     std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) +

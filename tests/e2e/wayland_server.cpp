@@ -37,7 +37,10 @@ struct CompositorCommand {
   bool inHostWindow;
 };
 
-// Each has one output at the size users of the show have.
+// The size users of the show have, which each output has.
+constexpr int kOutputWidth = 1024, kOutputHeight = 768;
+
+// Each has one output unless weston is given more (WestonOutputs).
 const CompositorCommand& CommandFor(Compositor compositor) {
   static const CompositorCommand kWeston{"weston",
                                          "weston, xwayland and xvfb",
@@ -57,6 +60,27 @@ const CompositorCommand& CommandFor(Compositor compositor) {
                                          StackingAccount::kStackingList,
                                          false};
   return compositor == Compositor::kWeston ? kWeston : kMutter;
+}
+
+// weston's x11 backend shows each output in a window of its own, titled (_NET_WM_NAME only) with
+// the output's name, "screen" and its number; weston lays the outputs left to right in that order.
+std::string OutputWindowTitle(int output) {
+  return "Weston Compositor - screen" + std::to_string(output);
+}
+
+std::string NetWmNameOf(Display* display, Window window) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256,
+                         False, AnyPropertyType, &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8)
+    name.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return name;
 }
 
 // The display number the log gives, empty while it gives none.
@@ -94,8 +118,10 @@ std::string Described(const WindowInfo& window) {
 
 }  // namespace
 
-WaylandServer::WaylandServer(Compositor compositor)
-    : compositor_(compositor), folder_("morvants-wayland-") {
+WaylandServer::WaylandServer(Compositor compositor, WestonOutputs outputs)
+    : compositor_(compositor),
+      outputCount_(outputs == WestonOutputs::kTwo ? 2 : 1),
+      folder_("morvants-wayland-") {
   if (!Start()) Stop();
 }
 
@@ -105,12 +131,17 @@ bool WaylandServer::Start() {
   const CompositorCommand& command = CommandFor(compositor_);
   const std::string name = command.name;
   const std::string runtime = folder_.File("runtime"), output = folder_.File("output");
+  if (outputCount_ > 1 && !command.inHostWindow) {
+    failure_ = name + " runs here with one output only";
+    return false;
+  }
   if (mkdir(runtime.c_str(), 0700) != 0) {
     failure_ = "no runtime folder for " + name;
     return false;
   }
   if (command.inHostWindow) {
-    host_ = std::make_unique<XvfbServer>(ScreenOptions{1024, 768, 24, /*glx=*/false});
+    host_ = std::make_unique<XvfbServer>(
+        ScreenOptions{kOutputWidth * outputCount_, kOutputHeight, 24, /*glx=*/false});
     if (!host_->ok()) {
       failure_ = "no X server for " + name + " to show its output on";
       return false;
@@ -118,6 +149,7 @@ bool WaylandServer::Start() {
   }
   group_ = fork();
   if (group_ == 0) {
+    EndWithTheTest();
     // A group of its own, so that ending it ends Xwayland, the session bus and the helpers
     // the compositor starts, whichever of them outlives the others.
     setpgid(0, 0);
@@ -132,8 +164,10 @@ bool WaylandServer::Start() {
     setenv("XDG_CACHE_HOME", folder_.File("cache").c_str(), 1);
     setenv("XDG_DATA_HOME", folder_.File("data").c_str(), 1);
     OutputTo(output);
+    std::vector<std::string> arguments(command.arguments.begin(), command.arguments.end());
+    if (outputCount_ > 1) arguments.push_back("--output-count=" + std::to_string(outputCount_));
     std::vector<char*> argv;
-    for (const char* argument : command.arguments) argv.push_back(const_cast<char*>(argument));
+    for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(kCannotRun);
@@ -159,6 +193,11 @@ bool WaylandServer::Start() {
   }
   if (number.empty()) {
     failure_ = name + " started no Xwayland; its output ends:" + EndOfLog(output);
+    return false;
+  }
+  if (host_ && !WaitUntil([&] { return placeOutputWindows(); }, kPatience, 50ms)) {
+    failure_ = name + " did not show its " + std::to_string(outputCount_) +
+               " outputs on its X server; its output ends:" + EndOfLog(output);
     return false;
   }
   const std::string authorityFile =
@@ -194,8 +233,27 @@ void WaylandServer::Stop() {
   host_.reset();
 }
 
+bool WaylandServer::placeOutputWindows() {
+  Display* host = host_->display();
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(host, DefaultRootWindow(host), &root, &parent, &children, &count)) return false;
+  int placed = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const std::string title = NetWmNameOf(host, children[i]);
+    for (int output = 0; output < outputCount_; ++output)
+      if (title == OutputWindowTitle(output)) {
+        XMoveWindow(host, children[i], output * kOutputWidth, 0);
+        ++placed;
+      }
+  }
+  if (children) XFree(children);
+  XSync(host, False);
+  return placed == outputCount_;
+}
+
 Screenshot WaylandServer::outputPicture() const {
-  // weston's window is the only one on its X server, at the corner.
+  // weston's windows are the only ones on its X server, which they fill side by side.
   return host_ ? PictureOfScreen(host_->display()) : Screenshot{};
 }
 

@@ -1,5 +1,6 @@
-// A Wayland desktop, as most Linux desktops now are: a compositor with one 1024 × 768 output that
-// runs X programs such as the show through Xwayland and manages their windows.
+// A Wayland desktop, as most Linux desktops now are: a compositor with 1024 × 768 outputs (one, or
+// weston's two side by side) that runs X programs such as the show through Xwayland and manages
+// their windows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,18 +21,24 @@ enum class Compositor {
   kMutter,
 };
 
+// How many outputs weston has, each 1024 × 768. weston lays two side by side, its first on the
+// left; Xwayland then makes them two monitors, XWAYLAND0 and XWAYLAND1, of one 2048 × 768 screen.
+// mutter has one only.
+enum class WestonOutputs { kOne, kTwo };
+
 class WaylandServer : public XServer {
  public:
-  explicit WaylandServer(Compositor compositor);
+  explicit WaylandServer(Compositor compositor, WestonOutputs outputs = WestonOutputs::kOne);
   ~WaylandServer() override;
 
   std::string failure() const override { return failure_; }
   // Xwayland can crash on the pointer input xdotool fakes.
   bool takesSentInputOnly() const override { return true; }
-  // What the output shows (weston's window on its X server); empty for mutter, whose headless
-  // output the test cannot see.
+  // What the outputs show, side by side as weston lays them out, so that a window shows at its
+  // place on the screen (weston's window for each output, on its X server); empty for mutter, whose
+  // headless output the test cannot see.
   Screenshot outputPicture() const override;
-  // weston's output; under mutter, the picture put together from its windows as it stacks them.
+  // weston's outputs; under mutter, the picture put together from its windows as it stacks them.
   std::string keptPictureNote() const override;
 
   // Waits until the compositor shows `upper` above `lower` by its own account, for up to
@@ -54,9 +61,15 @@ class WaylandServer : public XServer {
   // of it.
   bool outputShowsWhole(const WindowInfo& window, std::string* account);
 
+  // Puts weston's windows for its outputs side by side on its X server, as it lays the outputs;
+  // false while it has not made them all.
+  bool placeOutputWindows();
+
   const Compositor compositor_;
+  const int outputCount_;
   TempFolder folder_;
-  // The X server that weston shows its output on; none for mutter.
+  // The X server that weston shows its outputs on, as wide as they are side by side; none for
+  // mutter.
   std::unique_ptr<XvfbServer> host_;
   pid_t group_ = 0;  // the compositor's process group, of which it is the leader
   std::string failure_;

@@ -22,9 +22,11 @@
 
 #include "desktop_monitors.h"
 #include "desktop_server.h"
+#include "drawn_before_map.h"
 #include "platform/win32.h"
 #include "platform/x_window.h"
 #include "popup_window.h"
+#include "ui_script.h"
 #include "wayland_server.h"
 
 namespace {
@@ -195,6 +197,31 @@ TEST(FullScreenWindowShownAgainAndAgain, HasItsTileEachTimeShowWindowReturns) {
   EXPECT_EQ(untiled, 0) << untiled << " of " << kShows
                         << " shows returned before the window had its tile, the last with "
                         << lastUntiled;
+}
+
+// weston with two outputs puts the full-screen window on one of them, where it has neither the
+// mode's size nor the screen's. It is the program's full-screen window all the same, which sends
+// its picture again before a box maps, lest weston put it back above the box.
+TEST(FullScreenWindowOnOneOfTwoOutputs, IsDrawnIntoBeforeABoxMaps) {
+  DesktopInTheShowsMode desktop;
+  ASSERT_NO_FATAL_FAILURE(desktop.Start(
+      [] { return std::make_unique<WaylandServer>(Compositor::kWeston, WestonOutputs::kTwo); }));
+  if (IsSkipped()) return;
+  HWND window = CreatePopupOf(DefWindowProcA, "FullScreenUnderABox", kModeWidth, kModeHeight);
+  ASSERT_TRUE(window);
+  ShowWindow(window, SW_SHOW);
+  ASSERT_EQ(ClientSize(window), (Size{1024, 768})) << "not placed on one output";
+
+  DrawnBeforeMapWatch watch(PlatformDisplay(), window->xWindow);
+  ASSERT_EQ(watch.failure(), "");
+  // Within the alarm that ends a box left open.
+  const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(kPatience / 2);
+  RunWithSteps([] { MessageBoxA(nullptr, "Can't play the file", "Error", MB_OK); },
+               {{"", [&](HWND) { EXPECT_TRUE(watch.DrawnIntoBeforeAnotherWindowMaps(limit)); }},
+                // Typed keys go wherever weston has put the keyboard, not yet on the box on a
+                // loaded machine; the close request reaches the box itself.
+                {kCloseRequest, nullptr}});
+  DestroyWindow(window);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Message boxes under Xvfb: the buttons each style offers, the keys and the close command,
 // the exact caption and text, the bell, a box's place above the demo window, the full-screen
 // window's picture sent again before a box shows, and the program's hidden pointer over it.
+#include "drawn_before_map.h"
 #include "ui_script.h"
 // clang-format off
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 // clang-format on
 #include <poll.h>
@@ -118,38 +118,19 @@ TEST(MessageBox, FramesGoOnBehindAnUnownedBoxThatStaysAboveTheShowAndBlocksItsKe
 
 // weston puts a full-screen window back above every other window at its second picture after
 // its map; a show that had drawn once when its box came would hide the box at its next frame.
-// So the full-screen window sends its picture again before the box shows, which the X server
-// reports as damage to it (drawing by anyone else would not touch it: nothing draws into it).
+// So the full-screen window sends its picture again before the box shows: the X server reports
+// drawing into it (by the program alone, since nothing else draws into it) ahead of the box's map.
 TEST(MessageBox, HasTheFullScreenWindowSendItsPictureAgainBeforeItShows) {
   Screen* screen = DefaultScreenOfDisplay(PlatformDisplay());
   HWND show = CreatePopupOf(DefWindowProcA, "FullScreenWindow", WidthOfScreen(screen),
                             HeightOfScreen(screen), WS_VISIBLE);
   ASSERT_NE(show, nullptr);
-  Display* watcher = XOpenDisplay(nullptr);
-  ASSERT_NE(watcher, nullptr);
-  int damageEvent, damageError;
-  ASSERT_TRUE(XDamageQueryExtension(watcher, &damageEvent, &damageError));
-  const Damage damage = XDamageCreate(watcher, show->xWindow, XDamageReportNonEmpty);
-  XSync(watcher, False);
-  // Whether the window was drawn into since the last look, which empties what was noted.
-  auto damaged = [&] {
-    XSync(watcher, False);
-    XEvent event;
-    bool noted = false;
-    while (XCheckTypedEvent(watcher, damageEvent + XDamageNotify, &event)) noted = true;
-    XDamageSubtract(watcher, damage, None, None);
-    return noted;
-  };
-  damaged();  // its appearance
-  ASSERT_FALSE(damaged()) << "drawn into before any box";
+  DrawnBeforeMapWatch watch(PlatformDisplay(), show->xWindow);
+  ASSERT_EQ(watch.failure(), "");
 
-  bool damagedOnceTheBoxShows = false;
   RunWithSteps([] { MessageBoxA(nullptr, "Can't play the file", "Error", MB_OK); },
-               {{"", [&](HWND) { damagedOnceTheBoxShows = damaged(); }}, {"key Return", nullptr}});
-  EXPECT_TRUE(damagedOnceTheBoxShows);
-
-  XDamageDestroy(watcher, damage);
-  XCloseDisplay(watcher);
+               {{"", [&](HWND) { EXPECT_TRUE(watch.DrawnIntoBeforeAnotherWindowMaps(kPatience)); }},
+                {"key Return", nullptr}});
   DestroyWindow(show);
 }
 
