@@ -150,15 +150,14 @@ void AwaitPlacement(HWND window) {
   const std::vector<MonitorArea> monitors = WindowManagerTakesFullScreenState(display)
                                                 ? MonitorsOrScreen(display)
                                                 : std::vector<MonitorArea>{};
-  const ::Window xWindow = window->xWindow;
+  ::Window xWindow = window->xWindow;
   bool mapped = false;
   FollowXEventsUntil(
       display, kPlacementWaitLimit,
       [&] {
         XEvent notice;
-        while (window->xWindow &&
-               XCheckIfEvent(display, &notice, IsPlacementNotice,
-                             reinterpret_cast<XPointer>(const_cast<::Window*>(&xWindow)))) {
+        while (window->xWindow && XCheckIfEvent(display, &notice, IsPlacementNotice,
+                                                reinterpret_cast<XPointer>(&xWindow))) {
           if (notice.type == MapNotify)
             mapped = true;
           else

@@ -278,11 +278,9 @@ std::string SplitScreenInTwo(Display* display) {
   const Window root = DefaultRootWindow(display);
   // The screen's size as the server has it now: Xlib's own follows a mode change only once the
   // client has taken the server's notice of it.
-  Window rootAgain;
-  int x, y;
-  unsigned int width, height, border, depth;
-  XGetGeometry(display, root, &rootAgain, &x, &y, &width, &height, &border, &depth);
-  const int half = static_cast<int>(width) / 2;
+  XWindowAttributes screen{};
+  XGetWindowAttributes(display, root, &screen);
+  const int half = screen.width / 2, height = screen.height;
   struct Half {
     const char* name;
     int x;
@@ -293,7 +291,7 @@ std::string SplitScreenInTwo(Display* display) {
     monitor->name = XInternAtom(display, part.name, False);
     monitor->x = part.x;
     monitor->width = half;
-    monitor->height = static_cast<int>(height);
+    monitor->height = height;
     if (part.output) monitor->outputs[0] = *part.output;
     XRRSetMonitor(display, root, monitor);
     XRRFreeMonitors(monitor);

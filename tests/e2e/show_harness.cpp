@@ -408,7 +408,7 @@ SoughtWindow ShowProcess::waitForMessageBox(const std::string& caption, const st
   const std::optional<WindowInfo> box = waitUntilShown(
       [&](const WindowInfo& info) {
         if (info.title != caption) return false;
-        const std::string said = textProperty(info, "_MORVANTS_MESSAGE_TEXT");
+        const std::string said = TextProperty(server_.display(), info.id, "_MORVANTS_MESSAGE_TEXT");
         lastSeen = "a window titled \"" + caption + "\" saying \"" + said + "\"";
         return said == text;
       },
@@ -550,16 +550,14 @@ void ShowProcess::requestClose(const WindowInfo& window) {
   SendCloseBoxRequest(server_.display(), window.id);
 }
 
-std::string ShowProcess::textProperty(const WindowInfo& window, const std::string& property) {
-  Display* display = server_.display();
+std::string TextProperty(Display* display, unsigned long window, const char* name) {
   Atom type;
   int format;
   unsigned long count, after;
   unsigned char* data = nullptr;
   std::string text;
-  if (XGetWindowProperty(display, window.id, XInternAtom(display, property.c_str(), False), 0,
-                         1 << 16, False, AnyPropertyType, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
       data) {
     text.assign(reinterpret_cast<char*>(data), count);
     XFree(data);

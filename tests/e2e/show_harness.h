@@ -193,8 +193,6 @@ class ShowProcess {
   void sendSignal(int signalNumber);
   // The program's process id; it leads a process group of its own, as a shell's job does.
   pid_t pid() const { return pid_; }
-  // A text property of the window (for example a message box's text), empty when absent.
-  std::string textProperty(const WindowInfo& window, const std::string& property);
   // What the program has written on stderr so far, when the options kept it.
   std::string stderrText() const;
 
@@ -228,6 +226,8 @@ void AskWindowManagerToClose(_XDisplay* display, unsigned long window);
 
 // A window property of 32-bit items (cardinals, atoms, windows), empty when absent.
 std::vector<long> LongProperty(_XDisplay* display, unsigned long window, const char* name);
+// A text property of the window (a title, a message box's text), empty when absent.
+std::string TextProperty(_XDisplay* display, unsigned long window, const char* name);
 
 // What the window itself shows, for servers that give no picture of the whole screen
 // (Xwayland); empty when the server gives none.

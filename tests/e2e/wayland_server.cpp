@@ -68,21 +68,6 @@ std::string OutputWindowTitle(int output) {
   return "Weston Compositor - screen" + std::to_string(output);
 }
 
-std::string NetWmNameOf(Display* display, Window window) {
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::string name;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256,
-                         False, AnyPropertyType, &type, &format, &count, &after,
-                         &data) == Success &&
-      data && format == 8)
-    name.assign(reinterpret_cast<const char*>(data), count);
-  if (data) XFree(data);
-  return name;
-}
-
 // The display number the log gives, empty while it gives none.
 std::string ListeningDisplay(const std::string& log, const char* listening) {
   const size_t at = log.find(listening);
@@ -240,7 +225,7 @@ bool WaylandServer::placeOutputWindows() {
   if (!XQueryTree(host, DefaultRootWindow(host), &root, &parent, &children, &count)) return false;
   int placed = 0;
   for (unsigned i = 0; i < count; ++i) {
-    const std::string title = NetWmNameOf(host, children[i]);
+    const std::string title = TextProperty(host, children[i], "_NET_WM_NAME");
     for (int output = 0; output < outputCount_; ++output)
       if (title == OutputWindowTitle(output)) {
         XMoveWindow(host, children[i], output * kOutputWidth, 0);

@@ -1,5 +1,7 @@
 #include "drawn_before_map.h"
 
+#include "show_harness.h"
+
 // After GoogleTest, which the header brings: Xlib's macros (None, Bool) would clash with its names.
 // clang-format off
 #include <X11/Xlib.h>
@@ -26,26 +28,18 @@ Window RootChildHolding(Display* display, Window window) {
   }
 }
 
-std::string TitleOf(Display* display, Window window) {
-  char* name = nullptr;
-  if (!XFetchName(display, window, &name) || !name) return "";
-  std::string title = name;
-  XFree(name);
-  return title;
-}
-
 // A mapped root child as a failure names it: by its title, or by its window's where it is a
 // window manager's (untitled) frame.
 std::string Described(Display* display, Window mapped) {
   std::ostringstream text;
   text << "window 0x" << std::hex << mapped << std::dec;
-  if (const std::string title = TitleOf(display, mapped); !title.empty())
+  if (const std::string title = TextProperty(display, mapped, "WM_NAME"); !title.empty())
     return text.str() + " \"" + title + "\"";
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
   if (XQueryTree(display, mapped, &root, &parent, &children, &count) && children) {
     for (unsigned i = 0; i < count; ++i)
-      if (const std::string title = TitleOf(display, children[i]); !title.empty()) {
+      if (const std::string title = TextProperty(display, children[i], "WM_NAME"); !title.empty()) {
         text << " (the frame of 0x" << std::hex << children[i] << std::dec << " \"" << title
              << "\")";
         break;
